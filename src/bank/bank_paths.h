@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+#include "catalogue/data_root.h"
+
+namespace virav {
+
+// The six files of one question in bank order: question, answers a to d, correct letter.
+enum class BankText { Question, AnswerA, AnswerB, AnswerC, AnswerD, Correct };
+inline constexpr std::array<BankText, 6> kBankTexts{BankText::Question, BankText::AnswerA, BankText::AnswerB,
+                                                    BankText::AnswerC,  BankText::AnswerD, BankText::Correct};
+
+// "QuestionSet/<set>/Ques/Question<k>.txt" and its siblings, k being the question number minus 1.
+std::filesystem::path BankFile(const DataRoot& root, std::string_view set, long long questionNumber,
+                               BankText text);
+
+}  // namespace virav

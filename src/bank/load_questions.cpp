@@ -1,0 +1,78 @@
+#include "bank/load_questions.h"
+
+#include <array>
+#include <functional>
+
+#include "bank/bank_paths.h"
+#include "bank/unscramble.h"
+#include "platform/whole_file.h"
+#include "record/numeric.h"
+
+namespace virav {
+namespace {
+
+constexpr long long kLastSlot = 100;
+
+std::array<Text*, 6> PathFields(TestRecord& record) {
+    return {&record.QuestionPath, &record.AnswerAPath, &record.AnswerBPath,
+            &record.AnswerCPath,  &record.AnswerDPath, &record.CorrectPath};
+}
+
+std::array<TextArray<1500>*, 6> SlotTexts(TestRecord& record) {
+    return {&record.QuestionTexts, &record.AnswerATexts, &record.AnswerBTexts,
+            &record.AnswerCTexts,  &record.AnswerDTexts, &record.CorrectLetters};
+}
+
+void Unscramble(TestRecord& record, Text& text) {
+    record.KeyLength = static_cast<Int16>(kBankKey.size());
+    UnscrambleText(text, kBankKey);
+}
+
+}  // namespace
+
+void LoadTestQuestions(TestRecord& record, const DataRoot& root) {
+    const auto paths = PathFields(record);
+    const auto texts = SlotTexts(record);
+    long long loaded = 0;
+    for (record.LoopIndex = 0; record.LoopIndex <= kLastSlot; ++record.LoopIndex) {
+        const long long slot = record.LoopIndex;
+        if (record.QuestionLevels[slot].empty()) {
+            break;
+        }
+        for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
+            *paths[kind] =
+                BankFile(root, record.QuestionSets[slot], record.QuestionNumbers[slot], kBankTexts[kind])
+                    .string();
+        }
+        for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
+            (*texts[kind])[slot] = ReadWholeFile(*paths[kind]);
+        }
+        loaded = slot + 1;
+    }
+    for (long long slot = 0; slot < loaded; ++slot) {
+        for (TextArray<1500>* text : texts) {
+            Unscramble(record, (*text)[slot]);
+        }
+    }
+}
+
+void LoadReviewQuestion(TestRecord& record, const DataRoot& root, std::string_view set,
+                        std::string_view numberText) {
+    const Int16 number = ToInt16(WholeNumber(numberText));
+    const std::array<Text*, 5> paths{&record.QuestionPath, &record.AnswerAPath, &record.AnswerBPath,
+                                     &record.AnswerCPath, &record.AnswerDPath};
+    const std::array<Text*, 5> texts{&record.ReviewQuestionText, &record.ReviewAnswerAText,
+                                     &record.ReviewAnswerBText, &record.ReviewAnswerCText,
+                                     &record.ReviewAnswerDText};
+    for (std::size_t kind = 0; kind < paths.size(); ++kind) {
+        *paths[kind] = BankFile(root, set, number, kBankTexts[kind]).string();
+    }
+    for (std::size_t kind = 0; kind < paths.size(); ++kind) {
+        *texts[kind] = ReadWholeFile(*paths[kind]);
+    }
+    for (Text* text : texts) {
+        Unscramble(record, *text);
+    }
+}
+
+}  // namespace virav

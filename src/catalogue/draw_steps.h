@@ -1,0 +1,29 @@
+#pragma once
+
+#include "catalogue/test_levels.h"
+#include "platform/random_source.h"
+#include "record/test_record.h"
+
+namespace virav {
+
+// The steps of the draw that the tests drive one by one; PrepareTest runs them in order.
+
+// Targets from the percentages and the points budget (half the duration); Low takes what the whole-number
+// shares leave over.
+void SetTargets(TestRecord& record);
+
+// A level may not take more than its points total less 3; what it cannot take moves on to the next level.
+// Returns false when the Low level, the last in line, would be over its cap.
+bool ApplyCaps(TestRecord& record);
+
+// Draws one level's questions until its points reach the target, starting from the overshoot passed on.
+// Returns false when the level's pool runs out first.
+bool DrawLevel(LevelView level, double startingPoints, RandomSource& random);
+
+// Medium picks, the first half of the Low picks, the High picks, then the rest of the Low picks.
+void LayOutSlots(TestRecord& record);
+
+// Removes low-value questions until the test's points come down to the budget.
+void TrimOvershoot(TestRecord& record);
+
+}  // namespace virav
