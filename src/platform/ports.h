@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/window_model.h"
+
+namespace virav {
+
+// A modal message box with one OK button and no title of its own. Timers keep running while it is open.
+class MessagePort {
+  public:
+    virtual ~MessagePort() = default;
+    virtual void ShowMessage(std::string_view windows1252Text) = 0;
+};
+
+struct ScreenSize {
+    int widthTwips = 0;
+    int heightTwips = 0;
+};
+
+class ScreenPort {
+  public:
+    virtual ~ScreenPort() = default;
+    virtual ScreenSize ScreenTwips() const = 0;
+    virtual int WorkAreaWidthTwips() const = 0;
+    // The hourglass over the program's windows while a long step runs.
+    virtual void SetBusy(bool busy) = 0;
+};
+
+class PicturePort {
+  public:
+    virtual ~PicturePort() = default;
+    // Decodes JPEG bytes held in memory; nullptr when they are not a picture this platform can show.
+    virtual std::shared_ptr<const Picture> Decode(std::string jpegBytes) = 0;
+};
+
+}  // namespace virav
