@@ -8,6 +8,11 @@ namespace virav {
 
 // The steps of the draw that the tests drive one by one; PrepareTest runs them in order.
 
+// The points of the linked questions per level, up to the first link without a level; any level word other
+// than High or Medium counts as Low. Disabled questions and links beyond the drawable ones count too, so the
+// caps can promise more than the pools hold.
+void SumLevelTotals(TestRecord& record);
+
 // Targets from the percentages and the points budget (half the duration); Low takes what the whole-number
 // shares leave over.
 void SetTargets(TestRecord& record);

@@ -16,18 +16,6 @@ namespace {
 constexpr long long kLastDrawableLink = 500;
 constexpr int kHighestTrimmedPoints = 5;
 
-void AddToTotals(TestRecord& record) {
-    record.HighPointsTotal = record.MediumPointsTotal = record.LowPointsTotal = 0;
-    for (long long row = 0; row <= 2000 && !record.LinkLevels[row].empty(); ++row) {
-        const double points = LeadingNumber(record.LinkPoints[row]);
-        const Text& level = record.LinkLevels[row];
-        Int16& total = level == "High"     ? record.HighPointsTotal
-                       : level == "Medium" ? record.MediumPointsTotal
-                                           : record.LowPointsTotal;
-        total = ToInt16(total + points);
-    }
-}
-
 void BuildPools(TestRecord& record, const DataRoot& root) {
     record.HighPoolCount = record.MediumPoolCount = record.LowPoolCount = 0;
     LoadDisabledList(record, root);
@@ -61,6 +49,18 @@ void CopyPicks(TestRecord& record, const LevelView& level, long long firstPick, 
 }
 
 }  // namespace
+
+void SumLevelTotals(TestRecord& record) {
+    record.HighPointsTotal = record.MediumPointsTotal = record.LowPointsTotal = 0;
+    for (long long row = 0; row <= 2000 && !record.LinkLevels[row].empty(); ++row) {
+        const double points = LeadingNumber(record.LinkPoints[row]);
+        const Text& level = record.LinkLevels[row];
+        Int16& total = level == "High"     ? record.HighPointsTotal
+                       : level == "Medium" ? record.MediumPointsTotal
+                                           : record.LowPointsTotal;
+        total = ToInt16(total + points);
+    }
+}
 
 void SetTargets(TestRecord& record) {
     const double budget = record.DurationMinutes / 2.0;
@@ -199,7 +199,7 @@ DrawResult PrepareTest(TestRecord& record, const DataRoot& root, std::string_vie
     try {
         ReadQuestionLinks(record, root, record.CategoryName, selectedTest);
         ReadLinkLevelsAndPoints(record, root);
-        AddToTotals(record);
+        SumLevelTotals(record);
         BuildPools(record, root);
         ReadTestDefinition(record, root, record.CategoryName, selectedTest);
         SetTargets(record);

@@ -34,6 +34,8 @@ class PicturePort {
     virtual ~PicturePort() = default;
     // Decodes JPEG bytes held in memory; nullptr when they are not a picture this platform can show.
     virtual std::shared_ptr<const Picture> Decode(std::string jpegBytes) = 0;
+    // The picture the selection dialog shows above the maker's name; nullptr where there is none.
+    virtual std::shared_ptr<const Picture> ProductPicture() = 0;
 };
 
 }  // namespace virav
