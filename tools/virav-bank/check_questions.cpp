@@ -1,0 +1,178 @@
+#include <array>
+#include <charconv>
+#include <set>
+#include <memory>
+#include <optional>
+
+#include "bank/bank_paths.h"
+#include "bank/load_questions.h"
+#include "catalogue/list_reader.h"
+#include "check_steps.h"
+#include "record/numeric.h"
+#include "record/run_error.h"
+
+namespace virav::tool {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the numbered files of a set live, and how their names begin; level, points and bank files count
+// from 0.
+struct NumberedFolder {
+    const char* folder;
+    const char* prefix;
+};
+constexpr std::array<NumberedFolder, 8> kNumberedFolders{{{"Level", "Level"},
+                                                          {"Points", "Points"},
+                                                          {"Ques", "Question"},
+                                                          {"Ansa", "Answera"},
+                                                          {"Ansb", "Answerb"},
+                                                          {"Ansc", "Answerc"},
+                                                          {"Ansd", "Answerd"},
+                                                          {"Correct", "Correct"}}};
+constexpr std::array<const char*, 6> kBankFileNames{"question text", "answer a", "answer b",
+                                                    "answer c",      "answer d", "correct-letter"};
+
+// The number in `name` after `prefix` and before `suffix`, or -1.
+long long NumberIn(const std::string& name, std::string_view prefix, std::string_view suffix) {
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix)) {
+        return -1;
+    }
+    const std::string_view digits(name.data() + prefix.size(), name.size() - prefix.size() - suffix.size());
+    long long number = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() ? number : -1;
+}
+
+// Every question that has a file in the bank or a reference folder, and every question a test links.
+std::set<QuestionKey> QuestionsToCheck(const CheckContext& context) {
+    std::set<QuestionKey> questions = context.linkedQuestions;
+    const fs::path bank = context.Root().Path() / "QuestionSet";
+    std::error_code ignored;
+    if (!fs::is_directory(bank, ignored)) {
+        return questions;
+    }
+    for (const fs::directory_entry& setFolder : fs::directory_iterator(bank)) {
+        if (!setFolder.is_directory()) {
+            continue;
+        }
+        const std::string set = setFolder.path().filename().string();
+        auto add = [&](const fs::path& folder, std::string_view prefix, long long offset) {
+            if (!fs::is_directory(folder, ignored)) {
+                return;
+            }
+            for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+                const std::string name = file.path().filename().string();
+                const long long number = NumberIn(name, prefix, file.is_directory() ? "" : ".txt");
+                if (number >= 0 && number + offset <= 32767 && number + offset >= 1) {
+                    questions.emplace(set, number + offset);
+                }
+            }
+        };
+        for (const NumberedFolder& kind : kNumberedFolders) {
+            add(setFolder.path() / kind.folder, kind.prefix, 1);
+        }
+        add(context.Root().Path() / "Refs" / (set + "Ref"), "Q", 0);
+    }
+    return questions;
+}
+
+// The first item of a one-item file, or nothing after reporting why there is none.
+std::optional<std::string> FirstItem(CheckContext& context, const fs::path& path, const char* what) {
+    if (!FileExists(path)) {
+        context.Report(path, std::string("the ") + what + " file is missing");
+        return std::nullopt;
+    }
+    ListReader reader = ListReader::Open(path);
+    if (reader.AtEnd()) {
+        context.Report(path, std::string("the ") + what + " file is empty");
+        return std::nullopt;
+    }
+    return reader.ReadText();
+}
+
+void CheckLevelAndPoints(CheckContext& context, const std::string& set, long long number) {
+    const DataRoot& root = context.Root();
+    if (const auto level = FirstItem(context, root.LevelFile(set, number), "level")) {
+        if (*level != "High" && *level != "Medium" && *level != "Low") {
+            context.Report(root.LevelFile(set, number), "the level " + Shown(*level) +
+                                                            " is not exactly High, Medium or Low, so the "
+                                                            "question is never drawn");
+        }
+    }
+    if (const auto points = FirstItem(context, root.PointsFile(set, number), "points")) {
+        bool whole = false;
+        try {
+            const double value = WholeNumber(*points);
+            whole = value == Floor(value) && value >= 1;
+        } catch (const RunError&) {
+        }
+        if (!whole) {
+            context.Report(root.PointsFile(set, number),
+                           "the points " + Shown(*points) + " are not a whole number of at least 1");
+        }
+    }
+}
+
+void CheckBankTexts(CheckContext& context, const std::string& set, long long number, TestRecord& record) {
+    const DataRoot& root = context.Root();
+    std::array<fs::path, 6> paths;
+    bool complete = true;
+    for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
+        paths[kind] = BankFile(root, set, number, kBankTexts[kind]);
+        if (!FileExists(paths[kind])) {
+            context.Report(paths[kind], std::string("the ") + kBankFileNames[kind] + " file is missing");
+            complete = false;
+        }
+    }
+    if (!complete) {
+        return;
+    }
+    record.QuestionLevels[0] = "Low";  // any level marks the slot as taken
+    record.QuestionSets[0] = set;
+    record.QuestionNumbers[0] = static_cast<Int16>(number);
+    LoadTestQuestions(record, root);
+
+    const std::array<const Text*, 4> answers{&record.AnswerATexts[0], &record.AnswerBTexts[0],
+                                             &record.AnswerCTexts[0], &record.AnswerDTexts[0]};
+    if (record.QuestionTexts[0].empty()) {
+        context.Report(paths[0], "the question text is empty");
+    }
+    for (std::size_t letter = 0; letter < 2; ++letter) {
+        if (answers[letter]->empty()) {
+            context.Report(paths[1 + letter], std::string("answer ") + char('a' + letter) + " is empty");
+        }
+    }
+    if (answers[2]->empty()) {
+        context.Report(answers[3]->empty() ? paths[3] : paths[4],
+                       answers[3]->empty() ? "answer c is empty; a question needs three or four answers"
+                                           : "answer d is given while answer c is empty");
+    }
+    const Text& correct = record.CorrectLetters[0];
+    if (correct != "a" && correct != "b" && correct != "c" && correct != "d") {
+        context.Report(paths[5], "the correct letter unscrambles to " + Shown(correct) +
+                                     ", not exactly one of a, b, c, d");
+    } else if (answers[correct[0] - 'a']->empty()) {
+        context.Report(paths[5], "the correct letter is " + correct + " but answer " + correct + " is empty");
+    }
+}
+
+}  // namespace
+
+void CheckQuestions(CheckContext& context) {
+    // One record serves every question; slot 1 stays empty so that only slot 0 is loaded.
+    auto record = std::make_unique<TestRecord>();
+    for (const auto& [set, number] : QuestionsToCheck(context)) {
+        if (LeavesRoot(set)) {
+            context.Report(context.Root().Path() / "QuestionSet" / set,
+                           "the set name " + Shown(set) + " cannot be used in a path");
+            continue;
+        }
+        CheckLevelAndPoints(context, set, number);
+        CheckBankTexts(context, set, number, *record);
+        CheckReferences(context, set, number);
+    }
+}
+
+}  // namespace virav::tool

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace virav::tool {
+
+// One thing in a data tree that would make the trainer fail, misbehave or show something wrong.
+struct Problem {
+    std::filesystem::path path;  // the file or folder at fault, under the root as given
+    std::string sentence;
+};
+
+// Reads a data tree the way the trainer does and returns every problem found, in catalogue order, then by
+// question set and number, then figure files. An empty result means the tree is sound.
+std::vector<Problem> CheckDataTree(const std::filesystem::path& root);
+
+// "PATH: sentence", the line the check command prints.
+std::string FormatProblem(const Problem& problem);
+
+}  // namespace virav::tool
