@@ -64,6 +64,10 @@ bool WindowSystem::IsLoaded(std::string_view name) const {
     return found != entries_.end() && found->second.window != nullptr;
 }
 
+bool WindowSystem::IsRegistered(std::string_view name) const {
+    return entries_.find(name) != entries_.end();
+}
+
 void WindowSystem::Show(std::string_view name) {
     Window& window = Get(name);
     if (!window.visible) {

@@ -44,6 +44,8 @@ class WindowSystem {
     Window& Get(std::string_view name);
     Window* FindLoaded(std::string_view name);
     bool IsLoaded(std::string_view name) const;
+    // Whether a window of that name exists at all, loaded or not.
+    bool IsRegistered(std::string_view name) const;
 
     void Show(std::string_view name);
     void Hide(std::string_view name);

@@ -1,5 +1,7 @@
 #include "platform/windows1252.h"
 
+#include "platform/utf8.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -23,24 +25,6 @@ char32_t CharacterOf(unsigned char byte) {
     return byte;
 }
 
-void AppendUtf8(std::string& out, char32_t character) {
-    if (character < 0x80) {
-        out += static_cast<char>(character);
-    } else if (character < 0x800) {
-        out += static_cast<char>(0xC0 | (character >> 6));
-        out += static_cast<char>(0x80 | (character & 0x3F));
-    } else if (character < 0x10000) {
-        out += static_cast<char>(0xE0 | (character >> 12));
-        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (character & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (character >> 18));
-        out += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (character & 0x3F));
-    }
-}
-
 std::string Describe(char32_t character) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
@@ -52,42 +36,6 @@ std::string Describe(char32_t character) {
         text += '"';
     }
     return "the character " + std::string(code) + text + " has no Windows-1252 byte";
-}
-
-// The next character of `utf8` from `position`, which moves past it; overlong forms, surrogates and
-// truncated sequences are rejected so that no two byte strings decode to the same text.
-char32_t DecodeNext(std::string_view utf8, std::size_t& position) {
-    const auto lead = static_cast<unsigned char>(utf8[position]);
-    std::size_t length = 0;
-    char32_t character = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        ++position;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, character = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, character = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, character = lead & 0x07, smallest = 0x10000;
-    } else {
-        throw std::invalid_argument("malformed UTF-8 at byte " + std::to_string(position));
-    }
-    if (position + length > utf8.size()) {
-        throw std::invalid_argument("truncated UTF-8 sequence at byte " + std::to_string(position));
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(utf8[position + i]);
-        if ((next & 0xC0) != 0x80) {
-            throw std::invalid_argument("malformed UTF-8 at byte " + std::to_string(position));
-        }
-        character = (character << 6) | (next & 0x3F);
-    }
-    if (character < smallest || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
-        throw std::invalid_argument("malformed UTF-8 at byte " + std::to_string(position));
-    }
-    position += length;
-    return character;
 }
 
 bool ByteOf(char32_t character, unsigned char& byte) {
@@ -110,7 +58,7 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
     std::string bytes;
     bytes.reserve(utf8.size());
     for (std::size_t position = 0; position < utf8.size();) {
-        const char32_t character = DecodeNext(utf8, position);
+        const char32_t character = DecodeUtf8(utf8, position);
         unsigned char byte = 0;
         if (!ByteOf(character, byte)) {
             throw std::invalid_argument(Describe(character));

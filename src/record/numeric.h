@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,18 @@ double LeadingNumber(std::string_view text);
 
 // The whole text as a number, blanks around it allowed; anything else is a TypeMismatch error.
 double WholeNumber(std::string_view text);
+
+// A plain decimal integer of the command line or a script (no blanks, no sign for unsigned types), or
+// nothing.
+template <typename Number>
+std::optional<Number> ParseDecimal(std::string_view text) {
+    Number value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 // A 16-bit number written in decimal, as the data files and labels show it.
 std::string DecimalText(long long value);

@@ -1,0 +1,57 @@
+// virav: the trainer's windows, or the same program driven by a script with no window.
+#include <QGuiApplication>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "headless/run_headless.h"
+#include "qt/qt_picture_port.h"
+#include "qt/run_gui.h"
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+int RunWithoutWindows(int& argc, char** argv, const virav::CommandLine& line) {
+    std::ifstream file;
+    if (line.script != "-") {
+        file.open(line.script, std::ios::binary);
+        if (!file) {
+            std::cerr << "virav: cannot read the script " << line.script << '\n';
+            return kUsageStatus;
+        }
+    }
+    // Pictures are decoded by Qt even here, so a platform is needed; offscreen needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
+    virav::QtPicturePort pictures;
+    const virav::HeadlessOptions options{line.dataRoot, line.seed, line.screenWidthPixels,
+                                         line.screenHeightPixels};
+    return virav::RunHeadless(line.script == "-" ? std::cin : file, std::cout, options, pictures);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    virav::CommandLine line;
+    try {
+        line =
+            virav::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), VIRAV_DEFAULT_DATA_ROOT);
+    } catch (const virav::UsageError& error) {
+        std::cerr << "virav: " << error.what() << "\n\n" << virav::UsageText();
+        return kUsageStatus;
+    }
+    switch (line.mode) {
+        case virav::CommandLine::Mode::Help:
+            std::cout << virav::UsageText();
+            return EXIT_SUCCESS;
+        case virav::CommandLine::Mode::Headless:
+            return RunWithoutWindows(argc, argv, line);
+        case virav::CommandLine::Mode::Gui:
+            break;
+    }
+    return virav::RunGui(argc, argv, virav::GuiOptions{line.dataRoot, line.seed, line.printTo});
+}

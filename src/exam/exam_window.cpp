@@ -1,0 +1,124 @@
+#include "exam/exam_window.h"
+
+#include <optional>
+#include <string_view>
+
+#include "exam/answer_buttons.h"
+#include "exam/control_helpers.h"
+#include "exam/exam_load.h"
+#include "exam/exam_window_design.h"
+#include "exam/figure_list.h"
+#include "exam/floating_windows.h"
+#include "exam/keyboard_lock.h"
+#include "exam/navigation.h"
+#include "exam/start_button_flash.h"
+#include "exam/window_names.h"
+
+namespace virav {
+namespace {
+
+// Clicks whose only effect is to keep the figure window and the confirmation dialog above the exam window.
+bool RaisesOnly(const UiEvent& event) {
+    if (event.kind == EventKind::Change) {
+        return event.control == "Combo1";
+    }
+    if (event.kind != EventKind::Click) {
+        return false;
+    }
+    static const std::initializer_list<std::string_view> kNames{
+        "", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
+        "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Picture1", "Picture2", "Picture3",
+        "Picture4", "Picture5", "Picture6", "Picture7", "Picture8", "Text1", "Text2", "Text4", "Text5",
+        "Text6", "RichTextBox1", "RichTextBox2", "RichTextBox3", "RichTextBox4", "RichTextBox5",
+        "ProgressBar1",
+        // Tag / Clear and Finish raise the floating windows first; their own steps belong to tagging and
+        // finishing.
+        "Label22", "Label17", "Label19", "Picture9"};
+    return IsOneOf(event.control, kNames);
+}
+
+bool KeyboardLocked(const UiEvent& event) {
+    return event.kind == EventKind::KeyDown &&
+           IsOneOf(event.control,
+                   {"", "RichTextBox1", "RichTextBox2", "RichTextBox3", "RichTextBox4", "RichTextBox5"});
+}
+
+// Command1..Command4 are the answer buttons of boxes a..d.
+std::optional<char> AnswerLetter(std::string_view control) {
+    static constexpr std::string_view kButtons[] = {"Command1", "Command2", "Command3", "Command4"};
+    for (int index = 0; index < 4; ++index) {
+        if (control == kButtons[index]) {
+            return static_cast<char>('a' + index);
+        }
+    }
+    return std::nullopt;
+}
+
+class ExamWindow final : public WindowBehaviour {
+  public:
+    explicit ExamWindow(Session& session) : session_(session) {}
+
+    void Design(Window& window) override { DesignExamWindow(window); }
+    void OnLoad(Window& window) override { LoadExamWindow(session_, window); }
+
+    void OnEvent(Window& window, const UiEvent& event) override {
+        if (KeyboardLocked(event)) {
+            LockKeyboard(session_, event);
+        } else if (RaisesOnly(event)) {
+            RaiseFloatingWindows(session_);
+        } else if (event.kind == EventKind::Timer) {
+            OnTimer(window, event);
+        } else if (event.kind == EventKind::Click) {
+            OnClick(window, event);
+        }
+    }
+
+  private:
+    void OnClick(Window& window, const UiEvent& event) {
+        const std::string& name = event.control;
+        if (name == "Label16" || name == "Label18") {
+            StartTest(session_, window);
+        } else if (name == "Label20") {
+            PreviousQuestion(session_, window);
+        } else if (name == "Label21") {
+            NextQuestion(session_, window);
+        } else if (const auto index = ArrayIndex(name, "Text7")) {
+            JumpToQuestion(session_, window, *index);
+        } else if (const auto letter = AnswerLetter(name)) {
+            AnswerButtonClicked(session_, window, *letter);
+        } else if (name == "Combo1") {
+            ChooseFigure(session_, window);
+        } else if (name == "Command5") {
+            session_.EndProgram("cancel");
+        }
+    }
+
+    // The countdown tick (Timer1) belongs to the clock; only the Start button's flash runs here.
+    void OnTimer(Window& window, const UiEvent& event) {
+        if (event.control == "Timer2") {
+            FlashStartButton(*session_.record, window);
+        }
+    }
+
+    Session& session_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowBehaviour> MakeExamWindow(Session& session) {
+    return std::make_unique<ExamWindow>(session);
+}
+
+void OpenExamWindow(Session& session) {
+    session.record->ElapsedMinutes = 0;
+    try {
+        session.windows.Get(window_names::kExamWindow);
+    } catch (...) {
+        session.windows.Unload(window_names::kExamWindow);
+        throw;
+    }
+    session.windows.Show(window_names::kExamWindow);
+    session.windows.Unload(window_names::kSelectionDialog);
+}
+
+}  // namespace virav

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/session.h"
+#include "platform/window_system.h"
+
+namespace virav {
+
+// Form4, "Figure": shows one figure at its own size; modeless, and never hidden by the program.
+std::unique_ptr<WindowBehaviour> MakeFigureWindow(Session& session);
+
+}  // namespace virav

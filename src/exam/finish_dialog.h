@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/session.h"
+#include "platform/window_system.h"
+
+namespace virav {
+
+// Dialog1: asks the candidate to confirm finishing while time is left, showing the minutes that would be
+// given away. Modeless; the exam window keeps it above itself.
+std::unique_ptr<WindowBehaviour> MakeFinishDialog(Session& session);
+
+}  // namespace virav

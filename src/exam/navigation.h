@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/session.h"
+#include "platform/window_model.h"
+
+namespace virav {
+
+// Start (Label16 or Label18): shows the first question, fills its figure list and starts the countdown.
+void StartTest(Session& session, Window& examWindow);
+
+// "<< Previous Question" and "Next Question >>": one question back or on, never past either end.
+void PreviousQuestion(Session& session, Window& examWindow);
+void NextQuestion(Session& session, Window& examWindow);
+
+// A click on the question-number box Text7(index).
+void JumpToQuestion(Session& session, Window& examWindow, int index);
+
+// The test is running exactly while the countdown timer runs; Start enables it and finishing disables it.
+bool TestRunning(Window& examWindow);
+
+}  // namespace virav

@@ -1,0 +1,80 @@
+#include "exam/show_figure.h"
+
+#include "exam/window_names.h"
+#include "platform/whole_file.h"
+#include "record/numeric.h"
+#include "record/run_error.h"
+
+namespace virav {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kFrameHeight = 500;
+constexpr int kFrameWidth = 20;
+
+// The name FigureKey points at; "" when the key is not a position of the list.
+std::string FigureName(const TestRecord& record) {
+    try {
+        const Int16 position = ToInt16(WholeNumber(record.FigureKey));
+        return record.FigureSource == 1 ? record.FigureNames[position] : record.AnswerFigureNames[position];
+    } catch (const RunError&) {
+        return {};
+    }
+}
+
+std::shared_ptr<const Picture> Refuse(Session& session, std::string_view message) {
+    session.ShowMessage(message);
+    return nullptr;
+}
+
+}  // namespace
+
+std::string FigureNotShownMessage(std::string_view name) {
+    return "The figure " + std::string(name) + " could not be shown.";
+}
+
+std::shared_ptr<const Picture> LoadFigure(Session& session) {
+    const std::string name = FigureName(*session.record);
+    if (name.empty()) {
+        return Refuse(session, kNoFigureNameMessage);
+    }
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(session.root.FigureFile(name));
+    } catch (const RunError&) {
+        return Refuse(session, FigureNotShownMessage(name));
+    }
+    if (bytes.size() < kJpegStart.size()) {
+        return Refuse(session, FigureNotShownMessage(name));
+    }
+    bytes.replace(0, kJpegStart.size(), kJpegStart);
+    std::shared_ptr<const Picture> picture = session.ports.pictures.Decode(std::move(bytes));
+    if (!picture) {
+        return Refuse(session, FigureNotShownMessage(name));
+    }
+    return picture;
+}
+
+void ShowInFigureWindow(Session& session, std::shared_ptr<const Picture> picture) {
+    Window& window = session.windows.Get(window_names::kFigureWindow);
+    window.state = WindowState::Normal;
+    Control& image = window("Image1");
+    image.stretch = false;
+    image.rect.width = picture->widthPixels * kTwipsPerPixel;
+    image.rect.height = picture->heightPixels * kTwipsPerPixel;
+    image.picture = std::move(picture);
+    window.rect.height = image.rect.height + kFrameHeight;
+    window.rect.width = image.rect.width + kFrameWidth;
+    session.windows.Show(window_names::kFigureWindow);
+}
+
+bool ShowFigure(Session& session) {
+    std::shared_ptr<const Picture> picture = LoadFigure(session);
+    if (!picture) {
+        return false;
+    }
+    ShowInFigureWindow(session, std::move(picture));
+    return true;
+}
+
+}  // namespace virav

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/window_model.h"
+#include "record/test_record.h"
+
+namespace virav {
+
+// One tick of the flash timer: until the test is started the Start button alternates between bright and dark
+// green; once started it stays dark green.
+void FlashStartButton(TestRecord& record, Window& examWindow);
+
+}  // namespace virav

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#include "platform/ports.h"
+
+namespace virav {
+
+struct HeadlessOptions {
+    std::filesystem::path dataRoot;
+    std::optional<std::uint64_t> seed;  // without one every draw takes the clock
+    int screenWidthPixels = 1024;
+    int screenHeightPixels = 768;
+};
+
+// Runs the program with no window: the script's commands stand for the candidate, and what the windows do is
+// written to `out` as JSON Lines. Returns the exit status (0 finished or ended, 1 the program failed, 2 a
+// script line was refused).
+int RunHeadless(std::istream& script, std::ostream& out, const HeadlessOptions& options,
+                PicturePort& pictures);
+
+}  // namespace virav

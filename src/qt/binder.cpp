@@ -1,0 +1,783 @@
+#include "qt/binder.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "qt/control_widgets.h"
+#include "qt/key_codes.h"
+#include "qt/text_codec.h"
+#include "qt/widget_style.h"
+#include "qt/window_widget.h"
+
+namespace virav {
+
+struct ControlView {
+    Control* model = nullptr;
+    QWidget* widget = nullptr;  // child of the window's widget; none for timers and system information
+    QTimer* timer = nullptr;
+    Qt::FocusPolicy ownFocusPolicy = Qt::NoFocus;
+    std::optional<Control> applied;  // the model as last applied to the widget
+    QPixmap pixmap;
+};
+
+struct WindowView {
+    std::uint64_t serial = 0;
+    Window* model = nullptr;
+    std::string name;
+    WindowWidget* widget = nullptr;
+    std::vector<std::unique_ptr<ControlView>> controls;  // design order
+    std::map<std::string, ControlView*, std::less<>> byName;
+
+    // The window's properties as last applied.
+    bool applied = false;
+    std::string caption;
+    Colour background;
+    Rect rect;
+    bool fixedBorder = false;
+    bool visible = false;
+    WindowState state = WindowState::Normal;
+};
+
+namespace {
+
+int Pixels(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+int Twips(int pixels) {
+    return pixels * 15;
+}
+
+QRect PixelRect(const Rect& rect) {
+    return QRect(Pixels(rect.left), Pixels(rect.top), Pixels(rect.width), Pixels(rect.height));
+}
+
+// Labels, images and lines are drawn on the window itself on the platform the designs come from, so they lie
+// under every control that is a window of its own, whatever the design order.
+bool IsLightweight(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Line;
+}
+
+// A line runs from (left, top) to (left + width, top + height); its widget is the box around it.
+QRect LineBox(const Rect& rect) {
+    const QPoint from(Pixels(rect.left), Pixels(rect.top));
+    const QPoint to(Pixels(rect.left + rect.width), Pixels(rect.top + rect.height));
+    return QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                 QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+}
+
+bool LineRises(const Rect& rect) {
+    return (rect.width < 0) != (rect.height < 0);
+}
+
+QRect ControlGeometry(const Control& control, const QPixmap& pixmap) {
+    if (control.kind == ControlKind::Line) {
+        return LineBox(control.rect);
+    }
+    // An image that is not stretched takes the size of its picture.
+    if (control.kind == ControlKind::Image && !control.stretch && !pixmap.isNull()) {
+        return QRect(QPoint(Pixels(control.rect.left), Pixels(control.rect.top)), pixmap.size());
+    }
+    return PixelRect(control.rect);
+}
+
+bool TallerThanOneLine(const Control& control, const QFont& font) {
+    return Pixels(control.rect.height) * 2 > QFontMetrics(font).lineSpacing() * 3;
+}
+
+QStringList ItemTexts(const std::vector<std::string>& items) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) {
+        texts.push_back(FromWindows1252(item));
+    }
+    return texts;
+}
+
+int SelectedRow(const QListWidget& list) {
+    const QModelIndexList rows = list.selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+bool ValidIndex(int index, const std::vector<std::string>& items) {
+    return index >= 0 && index < static_cast<int>(items.size());
+}
+
+}  // namespace
+
+Binder::Binder(Session& session) : session_(session) {}
+
+Binder::~Binder() {
+    for (const auto& view : views_) {
+        delete view->widget;
+    }
+    for (const QPointer<QWidget>& widget : retired_) {
+        delete widget.data();
+    }
+}
+
+QWidget* Binder::FindWindowWidget(std::string_view window) const {
+    for (const auto& view : views_) {
+        if (view->name == window) {
+            return view->widget;
+        }
+    }
+    return nullptr;
+}
+
+WindowView* Binder::FindView(std::uint64_t serial) const {
+    for (const auto& view : views_) {
+        if (view->serial == serial) {
+            return view.get();
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<WindowView> Binder::CreateView(Window& window) {
+    auto view = std::make_unique<WindowView>();
+    view->serial = nextSerial_++;
+    view->model = &window;
+    view->name = window.DesignName();
+    const std::uint64_t serial = view->serial;
+    view->widget = new WindowWidget({
+        .onMouse = [this, serial](EventKind kind) { Deliver(serial, "", kind); },
+        .onKey =
+            [this, serial](QKeyEvent& event) {
+                const bool reported = forwardedKey_.event == &event &&
+                                      forwardedKey_.timestamp == event.timestamp() &&
+                                      forwardedKey_.key == event.key();
+                forwardedKey_ = {};
+                if (!reported) {
+                    DeliverKey(serial, "", event);
+                }
+            },
+        .onCloseRequest = [this, serial] { CloseRequested(serial); },
+        .onMovedByCandidate = [this, serial] { MovedByCandidate(serial); },
+    });
+    view->widget->setObjectName(QString::fromStdString(view->name));
+    view->widget->setAttribute(Qt::WA_QuitOnClose, false);
+    for (const auto& control : window.Controls()) {
+        CreateControlView(*view, *control);
+    }
+    StackLightweightControlsBelow(*view);
+    return view;
+}
+
+void Binder::CreateControlView(WindowView& view, Control& control) {
+    auto controlView = std::make_unique<ControlView>();
+    controlView->model = &control;
+    const std::uint64_t serial = view.serial;
+    const std::string name = control.designName;
+    const auto forwardMouse = [this, serial, name](EventKind kind) { Deliver(serial, name, kind); };
+    QWidget* parent = view.widget;
+    QWidget* keySource = nullptr;  // where the control's key presses arrive
+
+    switch (control.kind) {
+        case ControlKind::Label:
+        case ControlKind::PictureBox:
+        case ControlKind::Image: {
+            auto* label = new ClickableLabel(parent, forwardMouse);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            controlView->widget = label;
+            break;
+        }
+        case ControlKind::TextBox:
+        case ControlKind::RichTextBox:
+            if (control.kind == ControlKind::RichTextBox || control.multiLine) {
+                auto* edit = new QPlainTextEdit(parent);
+                edit->setReadOnly(true);
+                edit->document()->setDocumentMargin(1);
+                // Texts wrap at the box's width. A plain text box has no scroll bars, as designed; a rich
+                // text box shows one when a long question needs it.
+                edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                if (control.kind == ControlKind::TextBox) {
+                    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                }
+                new MouseForwarder(edit->viewport(), forwardMouse, false);
+                controlView->widget = edit;
+            } else {
+                auto* edit = new QLineEdit(parent);
+                edit->setReadOnly(true);
+                new MouseForwarder(edit, forwardMouse, false);
+                controlView->widget = edit;
+            }
+            break;
+        case ControlKind::Button: {
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [forwardMouse] { forwardMouse(EventKind::Click); });
+            controlView->widget = button;
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            QObject::connect(combo, &QComboBox::activated, combo, [this, serial, name, combo](int index) {
+                // Choosing the entry already current leaves a typed text standing; the choice replaces it.
+                {
+                    const QSignalBlocker blocker(combo);
+                    combo->setEditText(combo->itemText(index));
+                }
+                Deliver(serial, name, EventKind::Click, [index](Control& model, Control& applied) {
+                    model.selected = index;
+                    if (ValidIndex(index, model.items)) {
+                        model.text = model.items[static_cast<std::size_t>(index)];
+                    }
+                    applied.selected = model.selected;
+                    applied.text = model.text;
+                });
+            });
+            QObject::connect(
+                combo->lineEdit(), &QLineEdit::textEdited, combo, [this, serial, name](const QString& text) {
+                    Deliver(serial, name, EventKind::Change, [&text](Control& model, Control& applied) {
+                        model.text = ToWindows1252(text);
+                        applied.text = model.text;
+                    });
+                });
+            controlView->widget = combo;
+            keySource = combo->lineEdit();
+            break;
+        }
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(parent);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            const InputWriter readSelection = [list](Control& model, Control& applied) {
+                model.selected = SelectedRow(*list);
+                applied.selected = model.selected;
+            };
+            QObject::connect(
+                list, &QListWidget::itemSelectionChanged, list,
+                [this, serial, name, readSelection] { WriteInput(serial, name, readSelection); });
+            new MouseForwarder(
+                list->viewport(),
+                [this, serial, name, readSelection](EventKind kind) {
+                    Deliver(serial, name, kind, readSelection);
+                },
+                false);
+            controlView->widget = list;
+            break;
+        }
+        case ControlKind::ProgressBar: {
+            auto* bar = new QProgressBar(parent);
+            bar->setRange(0, 100);
+            bar->setTextVisible(false);
+            new MouseForwarder(bar, forwardMouse, true);
+            controlView->widget = bar;
+            break;
+        }
+        case ControlKind::Line:
+            controlView->widget = new LineWidget(parent);
+            break;
+        case ControlKind::Timer: {
+            auto* timer = new QTimer(view.widget);
+            timer->setObjectName(QString::fromStdString(name));
+            timer->setTimerType(Qt::PreciseTimer);
+            // Qt never lets a timer fire again while its previous timeout is still running (in a message box,
+            // say); a tick queued as an ordinary event is handled inside the box's event loop like any other.
+            QObject::connect(timer, &QTimer::timeout, &queue_, [this, serial, name] {
+                QMetaObject::invokeMethod(
+                    &queue_, [this, serial, name] { TimerTick(serial, name); }, Qt::QueuedConnection);
+            });
+            controlView->timer = timer;
+            break;
+        }
+        case ControlKind::SysInfo:
+            break;
+    }
+
+    if (controlView->widget != nullptr) {
+        controlView->widget->setObjectName(QString::fromStdString(name));
+        controlView->ownFocusPolicy = controlView->widget->focusPolicy();
+        if (control.kind != ControlKind::Line) {
+            new KeyForwarder(keySource != nullptr ? keySource : controlView->widget,
+                             [this, serial, name](QKeyEvent& event) {
+                                 forwardedKey_ = {&event, event.timestamp(), event.key()};
+                                 DeliverKey(serial, name, event);
+                             });
+        }
+    }
+    view.byName.emplace(name, controlView.get());
+    view.controls.push_back(std::move(controlView));
+}
+
+void Binder::StackLightweightControlsBelow(WindowView& view) {
+    for (auto control = view.controls.rbegin(); control != view.controls.rend(); ++control) {
+        if ((*control)->widget != nullptr && IsLightweight((*control)->model->kind)) {
+            (*control)->widget->lower();
+        }
+    }
+}
+
+void Binder::RetireView(std::unique_ptr<WindowView> view) {
+    for (const auto& control : view->controls) {
+        if (control->timer != nullptr) {
+            control->timer->stop();
+        }
+    }
+    view->widget->hide();
+    retired_.emplace_back(view->widget);
+}
+
+// A retired widget may be the one whose click is being handled further up the stack; it is deleted from the
+// event loop once that event has returned.
+void Binder::ReleaseRetired() {
+    for (const QPointer<QWidget>& widget : retired_) {
+        if (widget) {
+            widget->deleteLater();
+        }
+    }
+    retired_.clear();
+}
+
+void Binder::Sync() {
+    if (syncing_) {
+        return;
+    }
+    syncing_ = true;
+    const std::vector<WindowNotice> notices = session_.windows.TakeNotices();
+    if (session_.Ended()) {
+        CloseEverything();
+        syncing_ = false;
+        if (!endReported_) {
+            endReported_ = true;
+            if (endHandler_) {
+                endHandler_();
+            }
+        }
+        return;
+    }
+
+    // A window unloaded and loaded again since the last sync is a new window with a fresh design.
+    std::set<std::string, std::less<>> unloaded;
+    for (const WindowNotice& notice : notices) {
+        if (notice.action == WindowAction::Unload) {
+            unloaded.insert(notice.window);
+        }
+    }
+    const std::vector<Window*> loaded = session_.windows.LoadedWindows();
+    std::vector<std::unique_ptr<WindowView>> kept;
+    for (auto& view : views_) {
+        const bool stillLoaded = std::find(loaded.begin(), loaded.end(), view->model) != loaded.end();
+        if (stillLoaded && unloaded.count(view->name) == 0) {
+            kept.push_back(std::move(view));
+        } else {
+            RetireView(std::move(view));
+        }
+    }
+    views_.clear();
+    for (Window* window : loaded) {
+        const auto found = std::find_if(kept.begin(), kept.end(),
+                                        [window](const auto& view) { return view && view->model == window; });
+        views_.push_back(found != kept.end() ? std::move(*found) : CreateView(*window));
+    }
+
+    for (const auto& view : views_) {
+        bool added = false;
+        for (const auto& control : view->model->Controls()) {
+            if (view->byName.count(control->designName) == 0) {
+                CreateControlView(*view, *control);
+                added = true;
+            }
+        }
+        if (added) {
+            StackLightweightControlsBelow(*view);
+        }
+        for (const auto& control : view->controls) {
+            ApplyControl(*view, *control, *control->model);
+        }
+        ApplyWindow(*view);
+    }
+    ApplyNotices(notices);
+    for (const auto& view : views_) {
+        ApplyVisibility(*view);
+    }
+    if (dispatchDepth_ == 0) {
+        ReleaseRetired();
+    }
+    syncing_ = false;
+}
+
+void Binder::ApplyControl(WindowView&, ControlView& view, const Control& now) {
+    const Control* before = view.applied ? &*view.applied : nullptr;
+    const auto differs = [before, &now](auto member) {
+        return before == nullptr || !(before->*member == now.*member);
+    };
+
+    if (now.kind == ControlKind::Timer) {
+        if (differs(&Control::interval) || differs(&Control::enabled)) {
+            view.timer->setInterval(std::max(0, now.interval));
+            if (now.enabled && now.interval > 0) {
+                view.timer->start();
+            } else {
+                view.timer->stop();
+            }
+        }
+        view.applied = now;
+        return;
+    }
+    if (view.widget == nullptr) {
+        view.applied = now;
+        return;
+    }
+
+    QWidget& widget = *view.widget;
+    const QSignalBlocker blocker(&widget);
+    const bool fontChanged =
+        differs(&Control::fontName) || differs(&Control::fontSize) || differs(&Control::bold);
+    if (fontChanged) {
+        widget.setFont(ControlFont(now.fontName, now.fontSize, now.bold));
+    }
+    if (now.kind == ControlKind::Line) {
+        if (differs(&Control::rect) || differs(&Control::foreground)) {
+            static_cast<LineWidget&>(widget).SetLine(LineRises(now.rect), ResolveColour(now.foreground));
+        }
+    } else if (differs(&Control::foreground) || differs(&Control::background)) {
+        ApplyControlColours(widget, now.kind, now.foreground, now.background);
+    }
+    if (differs(&Control::picture) &&
+        (now.kind == ControlKind::PictureBox || now.kind == ControlKind::Image)) {
+        auto& label = static_cast<QLabel&>(widget);
+        view.pixmap = QPixmap();
+        if (now.picture) {
+            const std::string& bytes = now.picture->jpegBytes;
+            view.pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                     static_cast<uint>(bytes.size()), "JPG");
+        }
+        if (view.pixmap.isNull()) {
+            label.clear();
+        } else {
+            label.setPixmap(view.pixmap);
+        }
+    }
+    if (differs(&Control::stretch) &&
+        (now.kind == ControlKind::PictureBox || now.kind == ControlKind::Image)) {
+        static_cast<QLabel&>(widget).setScaledContents(now.stretch);
+    }
+    if (differs(&Control::rect) || differs(&Control::picture) || differs(&Control::stretch)) {
+        widget.setGeometry(ControlGeometry(now, view.pixmap));
+    }
+    if (differs(&Control::enabled)) {
+        widget.setEnabled(now.enabled);
+    }
+    if (differs(&Control::visible)) {
+        widget.setVisible(now.visible);
+    }
+    if (differs(&Control::tabStop)) {
+        widget.setFocusPolicy(now.tabStop ? view.ownFocusPolicy : Qt::NoFocus);
+    }
+
+    switch (now.kind) {
+        case ControlKind::Label: {
+            auto& label = static_cast<QLabel&>(widget);
+            if (differs(&Control::text)) {
+                label.setText(FromWindows1252(now.text));
+            }
+            if (fontChanged || differs(&Control::rect)) {
+                label.setWordWrap(TallerThanOneLine(now, label.font()));
+            }
+            break;
+        }
+        case ControlKind::TextBox:
+        case ControlKind::RichTextBox:
+            if (differs(&Control::text)) {
+                if (auto* lines = qobject_cast<QPlainTextEdit*>(&widget)) {
+                    lines->setPlainText(FromWindows1252(now.text));
+                } else {
+                    auto& line = static_cast<QLineEdit&>(widget);
+                    line.setText(FromWindows1252(now.text));
+                    line.setCursorPosition(0);  // show the start of a text longer than the box
+                }
+            }
+            break;
+        case ControlKind::Button:
+            if (differs(&Control::text)) {
+                static_cast<QPushButton&>(widget).setText(FromWindows1252(now.text));
+            }
+            break;
+        case ControlKind::ComboBox:
+            if (differs(&Control::items) || differs(&Control::selected) || differs(&Control::text)) {
+                auto& combo = static_cast<QComboBox&>(widget);
+                if (differs(&Control::items)) {
+                    combo.clear();
+                    combo.addItems(ItemTexts(now.items));
+                }
+                // Selecting an entry writes its text into the edit field, so the model's text goes last.
+                combo.setCurrentIndex(ValidIndex(now.selected, now.items) ? now.selected : -1);
+                combo.setEditText(FromWindows1252(now.text));
+                combo.lineEdit()->setCursorPosition(0);
+            }
+            break;
+        case ControlKind::ListBox:
+            if (differs(&Control::items) || differs(&Control::selected)) {
+                auto& list = static_cast<QListWidget&>(widget);
+                if (differs(&Control::items)) {
+                    list.clear();
+                    list.addItems(ItemTexts(now.items));
+                }
+                if (ValidIndex(now.selected, now.items)) {
+                    list.setCurrentRow(now.selected);
+                } else {
+                    list.clearSelection();
+                    list.setCurrentRow(-1);
+                }
+            }
+            break;
+        case ControlKind::ProgressBar:
+            if (differs(&Control::value)) {
+                static_cast<QProgressBar&>(widget).setValue(
+                    static_cast<int>(std::lround(std::clamp(now.value, 0.0, 100.0))));
+            }
+            break;
+        case ControlKind::PictureBox:
+        case ControlKind::Image:
+        case ControlKind::Line:
+        case ControlKind::Timer:
+        case ControlKind::SysInfo:
+            break;
+    }
+    view.applied = now;
+}
+
+namespace {
+
+void ApplyWindowGeometry(QWidget& widget, const Window& model) {
+    const QRect geometry = PixelRect(model.rect);
+    if (geometry.width() > 0 && geometry.height() > 0) {
+        if (model.fixedBorder) {
+            widget.setFixedSize(geometry.size());
+        } else {
+            widget.setMinimumSize(0, 0);
+            widget.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            widget.resize(geometry.size());
+        }
+    }
+    widget.move(geometry.topLeft());
+}
+
+}  // namespace
+
+void Binder::ApplyWindow(WindowView& view) {
+    const Window& model = *view.model;
+    QWidget& widget = *view.widget;
+    if (!view.applied || view.caption != model.caption) {
+        widget.setWindowTitle(FromWindows1252(model.caption));
+        view.caption = model.caption;
+    }
+    if (!view.applied || !(view.background == model.background)) {
+        ApplyWindowBackground(widget, model.background);
+        view.background = model.background;
+    }
+    // A maximised window keeps its normal geometry for when it is restored.
+    if (model.state == WindowState::Normal &&
+        (!view.applied || !(view.rect == model.rect) || view.fixedBorder != model.fixedBorder)) {
+        ApplyWindowGeometry(widget, model);
+        view.rect = model.rect;
+        view.fixedBorder = model.fixedBorder;
+    }
+    view.applied = true;
+}
+
+void Binder::ShowWindow(WindowView& view) {
+    if (view.model->state == WindowState::Maximised) {
+        view.widget->showMaximized();
+    } else {
+        view.widget->show();
+    }
+    view.visible = true;
+    view.state = view.model->state;
+}
+
+void Binder::ApplyVisibility(WindowView& view) {
+    const Window& model = *view.model;
+    if (!model.visible) {
+        if (view.visible) {
+            view.widget->hide();
+            view.visible = false;
+        }
+        return;
+    }
+    if (!view.visible) {
+        ShowWindow(view);
+        return;
+    }
+    if (model.state != view.state) {
+        if (model.state == WindowState::Maximised) {
+            view.widget->showMaximized();
+        } else {
+            view.widget->showNormal();
+            ApplyWindowGeometry(*view.widget, model);
+            view.rect = model.rect;
+            view.fixedBorder = model.fixedBorder;
+        }
+        view.state = model.state;
+    }
+}
+
+// Shows follow the order the logic gave them in, so that a window shown later lies above one shown earlier.
+void Binder::ApplyNotices(const std::vector<WindowNotice>& notices) {
+    for (const WindowNotice& notice : notices) {
+        WindowView* view = nullptr;
+        for (const auto& candidate : views_) {
+            if (candidate->name == notice.window) {
+                view = candidate.get();
+            }
+        }
+        if (view == nullptr) {
+            continue;
+        }
+        switch (notice.action) {
+            case WindowAction::Show:
+                if (view->model->visible && !view->visible) {
+                    ShowWindow(*view);
+                }
+                break;
+            case WindowAction::Hide:
+                if (!view->model->visible && view->visible) {
+                    view->widget->hide();
+                    view->visible = false;
+                }
+                break;
+            case WindowAction::Raise:
+                if (view->visible) {
+                    view->widget->raise();
+                }
+                break;
+            case WindowAction::Lower:
+                if (view->visible) {
+                    view->widget->lower();
+                }
+                break;
+            case WindowAction::Maximise:
+                if (view->visible) {
+                    view->widget->showMaximized();
+                    view->state = WindowState::Maximised;
+                }
+                break;
+            case WindowAction::Load:
+            case WindowAction::Unload:
+                break;
+        }
+    }
+}
+
+void Binder::CloseEverything() {
+    for (auto& view : views_) {
+        RetireView(std::move(view));
+    }
+    views_.clear();
+    if (dispatchDepth_ == 0) {
+        ReleaseRetired();
+    }
+}
+
+bool Binder::WriteInput(std::uint64_t serial, const std::string& control, const InputWriter& input) {
+    if (session_.Ended()) {
+        return false;
+    }
+    WindowView* view = FindView(serial);
+    if (view == nullptr) {
+        return false;
+    }
+    if (input) {
+        const auto found = view->byName.find(control);
+        if (found != view->byName.end() && found->second->applied) {
+            input(*found->second->model, *found->second->applied);
+        }
+    }
+    return true;
+}
+
+void Binder::Deliver(std::uint64_t serial, const std::string& control, EventKind kind,
+                     const InputWriter& input, int keyCode, int shift) {
+    if (!WriteInput(serial, control, input)) {
+        return;
+    }
+    const UiEvent event{FindView(serial)->name, control, kind, keyCode, shift};
+    ++dispatchDepth_;
+    try {
+        session_.windows.Dispatch(event);
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+    } catch (...) {
+        ReportError("an error of unknown kind");
+    }
+    --dispatchDepth_;
+    Sync();
+}
+
+void Binder::DeliverKey(std::uint64_t serial, const std::string& control, const QKeyEvent& event) {
+    int keyCode = VirtualKeyCode(event.key(), event.modifiers());
+    // Where the window system speaks virtual-key codes itself, its own code is the exact one.
+    if (QGuiApplication::platformName() == QLatin1String("windows") && event.nativeVirtualKey() != 0) {
+        keyCode = static_cast<int>(event.nativeVirtualKey());
+    }
+    Deliver(serial, control, EventKind::KeyDown, {}, keyCode, ShiftBits(event.key(), event.modifiers()));
+}
+
+void Binder::TimerTick(std::uint64_t serial, const std::string& control) {
+    WindowView* view = FindView(serial);
+    if (view == nullptr) {
+        return;
+    }
+    const auto found = view->byName.find(control);
+    // The timer may have been switched off after this tick was queued.
+    if (found == view->byName.end() || !found->second->model->enabled) {
+        return;
+    }
+    Deliver(serial, control, EventKind::Timer);
+}
+
+// Closing a window with the window system's close button unloads it, as on the platform the designs come
+// from. With no window left on the screen nothing could be done any more, so the program ends.
+void Binder::CloseRequested(std::uint64_t serial) {
+    WindowView* view = FindView(serial);
+    if (view == nullptr || session_.Ended()) {
+        return;
+    }
+    session_.windows.Unload(view->name);
+    const std::vector<Window*> loaded = session_.windows.LoadedWindows();
+    if (std::none_of(loaded.begin(), loaded.end(), [](const Window* window) { return window->visible; })) {
+        session_.EndProgram("closed");
+    }
+    Sync();
+}
+
+void Binder::MovedByCandidate(std::uint64_t serial) {
+    WindowView* view = FindView(serial);
+    if (view == nullptr || !view->visible || view->model->state != WindowState::Normal ||
+        view->widget->isMaximized()) {
+        return;
+    }
+    const QPoint position = view->widget->pos();
+    const QSize size = view->widget->size();
+    const Rect rect{Twips(position.x()), Twips(position.y()), Twips(size.width()), Twips(size.height())};
+    view->model->rect = rect;
+    view->rect = rect;
+}
+
+void Binder::ReportError(const std::string& what) {
+    session_.ShowMessage(
+        ToWindows1252(QStringLiteral("The program met an unexpected error: ") + QString::fromUtf8(what)));
+}
+
+}  // namespace virav

@@ -1,0 +1,70 @@
+#include "qt/run_gui.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <exception>
+#include <system_error>
+
+#include "exam/register_windows.h"
+#include "platform/random_source.h"
+#include "platform/session.h"
+#include "qt/binder.h"
+#include "qt/qt_message_port.h"
+#include "qt/qt_picture_port.h"
+#include "qt/qt_screen_port.h"
+
+namespace virav {
+namespace {
+
+void ShowStartFailure(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Virav"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace
+
+int RunGui(int& argc, char** argv, const GuiOptions& options) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Virav"));
+    // One style everywhere, so that the windows look alike on every desktop and in the screenshots.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(style);
+    }
+    // The program ends when the logic says so, not when a window happens to be the last one closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.dataRoot, error)) {
+        ShowStartFailure(QStringLiteral("The data folder \"%1\" does not exist, so no test can be offered.")
+                             .arg(QString::fromStdString(options.dataRoot.string())));
+        return 1;
+    }
+
+    QtMessagePort messages;
+    QtScreenPort screen;
+    QtPicturePort pictures;
+    SeededRandom random(options.seed);
+    Session session(DataRoot(options.dataRoot), Ports{messages, screen, pictures, random});
+    Binder binder(session);
+    messages.SetBeforeShow([&binder] { binder.Sync(); });
+    binder.SetEndHandler([] { QCoreApplication::exit(0); });
+
+    try {
+        RegisterWindows(session);
+        StartProgram(session);
+    } catch (const std::exception& failure) {
+        binder.Sync();
+        ShowStartFailure(
+            QStringLiteral("The program could not start: %1").arg(QString::fromUtf8(failure.what())));
+        return 1;
+    }
+    binder.Sync();
+    if (session.Ended()) {
+        return 0;
+    }
+    return QApplication::exec();
+}
+
+}  // namespace virav

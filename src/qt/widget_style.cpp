@@ -1,0 +1,119 @@
+#include "qt/widget_style.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <variant>
+
+namespace virav {
+namespace {
+
+QString FaceFor(const std::string& name) {
+    const QString face = QString::fromStdString(name);
+    if (QFontDatabase::hasFamily(face)) {
+        return face;
+    }
+    if (name == "Arial") {
+        return QStringLiteral("Liberation Sans");
+    }
+    if (name == "Garamond") {
+        return QStringLiteral("Liberation Serif");
+    }
+    return face;
+}
+
+struct Roles {
+    QPalette::ColorRole text;
+    QPalette::ColorRole background;
+};
+
+// Which palette roles a kind of widget paints its text and its face with; nothing for controls whose colours
+// are the platform's own (a standard push button ignores its colours, as on the platform the designs come
+// from, unless it is given an explicit RGB colour).
+std::optional<Roles> RolesFor(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+        case ControlKind::PictureBox:
+        case ControlKind::Image:
+            return Roles{QPalette::WindowText, QPalette::Window};
+        case ControlKind::TextBox:
+        case ControlKind::RichTextBox:
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox:
+            return Roles{QPalette::Text, QPalette::Base};
+        case ControlKind::Button:
+            return Roles{QPalette::ButtonText, QPalette::Button};
+        case ControlKind::Line:
+        case ControlKind::ProgressBar:
+        case ControlKind::Timer:
+        case ControlKind::SysInfo:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QColor ResolveColour(const Colour& colour) {
+    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
+        return QColor(rgb->red, rgb->green, rgb->blue);
+    }
+    const QPalette palette = QApplication::palette();
+    switch (std::get<SystemColour>(colour)) {
+        case SystemColour::Window:
+            return palette.color(QPalette::Base);
+        case SystemColour::WindowText:
+            return palette.color(QPalette::Text);
+        case SystemColour::ButtonFace:
+            return palette.color(QPalette::Button);
+        case SystemColour::ButtonText:
+            return palette.color(QPalette::ButtonText);
+    }
+    return palette.color(QPalette::Base);
+}
+
+QFont ControlFont(const std::string& name, double pointSize, bool bold) {
+    QFont font(FaceFor(name));
+    if (pointSize > 0) {
+        font.setPointSizeF(pointSize);
+    }
+    font.setBold(bold);
+    return font;
+}
+
+void ApplyControlColours(QWidget& widget, ControlKind kind, const Colour& foreground,
+                         const Colour& background) {
+    const std::optional<Roles> roles = RolesFor(kind);
+    if (!roles) {
+        return;
+    }
+    const bool platformColours = kind == ControlKind::Button;
+    QPalette palette = widget.palette();
+    if (!platformColours || std::holds_alternative<Rgb>(background)) {
+        palette.setColor(roles->background, ResolveColour(background));
+        if (kind == ControlKind::ComboBox) {
+            palette.setColor(QPalette::Button, ResolveColour(background));
+        }
+    }
+    if (!platformColours || std::holds_alternative<Rgb>(foreground)) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, roles->text, ResolveColour(foreground));
+            if (kind == ControlKind::ComboBox) {
+                palette.setColor(group, QPalette::ButtonText, ResolveColour(foreground));
+            }
+        }
+    }
+    widget.setPalette(palette);
+    if (roles->background == QPalette::Window) {
+        widget.setAutoFillBackground(true);
+    }
+}
+
+void ApplyWindowBackground(QWidget& window, const Colour& background) {
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, ResolveColour(background));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+}  // namespace virav

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "qt/control_widgets.h"
+
+class QKeyEvent;
+
+namespace virav {
+
+// The top-level widget of one window. Reports clicks on the window's own background, key presses that no
+// control took, the candidate closing it, and moves and resizes made by the candidate through the window
+// system (not those the binder makes).
+class WindowWidget final : public QWidget {
+  public:
+    struct Handlers {
+        MouseHandler onMouse;
+        std::function<void(QKeyEvent&)> onKey;
+        std::function<void()> onCloseRequest;
+        std::function<void()> onMovedByCandidate;
+    };
+
+    explicit WindowWidget(Handlers handlers);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    Handlers handlers_;
+    ClickSequence sequence_;
+};
+
+}  // namespace virav

@@ -1,0 +1,83 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace virav {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kDefaultRoot = fs::temp_directory_path();
+
+TEST(CommandLineTest, NoArgumentsOpenTheWindowsOnTheDefaultTree) {
+    const CommandLine line = ParseCommandLine({}, kDefaultRoot);
+    EXPECT_EQ(line.mode, CommandLine::Mode::Gui);
+    EXPECT_EQ(line.dataRoot, kDefaultRoot);
+    EXPECT_FALSE(line.seed.has_value());
+    EXPECT_FALSE(line.printTo.has_value());
+}
+
+TEST(CommandLineTest, ReadsTheWindowOptionsInEitherForm) {
+    const fs::path root = fs::current_path();
+    const CommandLine line = ParseCommandLine(
+        {"--data-root", root.string(), "--seed=18446744073709551615", "--print-to", "out.pdf"}, kDefaultRoot);
+    EXPECT_EQ(line.mode, CommandLine::Mode::Gui);
+    EXPECT_EQ(line.dataRoot, root);
+    EXPECT_EQ(line.seed, 18446744073709551615ull);
+    EXPECT_EQ(line.printTo, "out.pdf");
+}
+
+TEST(CommandLineTest, ReadsTheHeadlessOptions) {
+    const CommandLine line =
+        ParseCommandLine({"--headless", "--script", "-", "--seed", "7", "--screen=800x600"}, kDefaultRoot);
+    EXPECT_EQ(line.mode, CommandLine::Mode::Headless);
+    EXPECT_EQ(line.script, "-");
+    EXPECT_EQ(line.seed, 7u);
+    EXPECT_EQ(line.screenWidthPixels, 800);
+    EXPECT_EQ(line.screenHeightPixels, 600);
+
+    const CommandLine defaults = ParseCommandLine({"--script", "demo.script", "--headless"}, kDefaultRoot);
+    EXPECT_EQ(defaults.screenWidthPixels, 1024);
+    EXPECT_EQ(defaults.screenHeightPixels, 768);
+}
+
+TEST(CommandLineTest, HelpWinsOverEverythingElse) {
+    EXPECT_EQ(ParseCommandLine({"--headless", "--help"}, kDefaultRoot).mode, CommandLine::Mode::Help);
+    EXPECT_EQ(ParseCommandLine({"-h"}, kDefaultRoot).mode, CommandLine::Mode::Help);
+}
+
+struct BadArguments {
+    std::vector<std::string> arguments;
+    std::string because;
+};
+
+class BadArgumentsTest : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(BadArgumentsTest, AreAUsageError) {
+    try {
+        ParseCommandLine(GetParam().arguments, kDefaultRoot);
+        FAIL() << "accepted";
+    } catch (const UsageError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().because), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadArgumentsTest,
+    ::testing::Values(
+        BadArguments{{"--frobnicate"}, "unknown argument \"--frobnicate\""},
+        BadArguments{{"extra"}, "unknown argument \"extra\""},
+        BadArguments{{"--seed"}, "--seed needs a value"},
+        BadArguments{{"--seed", "-1"}, "--seed wants a whole number"},
+        BadArguments{{"--seed", "12abc"}, "--seed wants a whole number"},
+        BadArguments{{"--headless=yes", "--script", "-"}, "--headless takes no value"},
+        BadArguments{{"--headless"}, "--headless needs --script"},
+        BadArguments{{"--headless", "--script", "-", "--print-to", "a.pdf"}, "--print-to works only"},
+        BadArguments{{"--script", "demo.script"}, "work only with --headless"},
+        BadArguments{{"--screen", "800x600"}, "work only with --headless"},
+        BadArguments{{"--headless", "--script", "-", "--screen", "800"}, "--screen wants WIDTHxHEIGHT"},
+        BadArguments{{"--headless", "--script", "-", "--screen", "0x600"}, "--screen wants"},
+        BadArguments{{"--data-root", "/no/such/virav/tree"}, "is not a folder"}));
+
+}  // namespace
+}  // namespace virav

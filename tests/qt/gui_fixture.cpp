@@ -1,0 +1,55 @@
+#include "gui_fixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace virav::testing {
+namespace {
+
+class ScriptedWindow final : public WindowBehaviour {
+  public:
+    ScriptedWindow(DesignSteps design, Handler handler)
+        : design_(std::move(design)), handler_(std::move(handler)) {}
+    void Design(Window& window) override { design_(window); }
+    void OnEvent(Window& window, const UiEvent& event) override { handler_(window, event); }
+
+  private:
+    testing::DesignSteps design_;
+    Handler handler_;
+};
+
+}  // namespace
+
+void RecordingMessages::ShowMessage(std::string_view text) {
+    shown.emplace_back(text);
+    if (whileOpen) {
+        whileOpen();
+    }
+}
+
+void GuiTest::AddWindow(const std::string& name, testing::DesignSteps design, Handler handler) {
+    session.windows.Register(
+        name, std::make_unique<ScriptedWindow>(std::move(design),
+                                               [this, handler](Window& window, const UiEvent& event) {
+                                                   SeenEvent record{event, {}, -1};
+                                                   if (const Control* control = window.Find(event.control)) {
+                                                       record.text = control->text;
+                                                       record.selected = control->selected;
+                                                   }
+                                                   seen.push_back(record);
+                                                   if (handler) {
+                                                       handler(window, event);
+                                                   }
+                                               }));
+}
+
+void GuiTest::Open(const std::string& name) {
+    session.windows.Show(name);
+    binder->Sync();
+}
+
+void GuiTest::DeleteRetiredWidgets() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace virav::testing

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/random_source.h"
+#include "platform/session.h"
+#include "qt/binder.h"
+#include "qt/qt_picture_port.h"
+
+namespace virav::testing {
+
+class RecordingMessages final : public MessagePort {
+  public:
+    void ShowMessage(std::string_view text) override;
+    std::vector<std::string> shown;
+    // Runs while the message is "open", in place of the candidate reading it.
+    std::function<void()> whileOpen;
+};
+
+class FixedScreen final : public ScreenPort {
+  public:
+    ScreenSize ScreenTwips() const override { return {12000, 9000}; }
+    int WorkAreaWidthTwips() const override { return 12000; }
+    void SetBusy(bool) override {}
+};
+
+// What a handler saw: the event and the input of its control at that moment.
+struct SeenEvent {
+    UiEvent event;
+    std::string text;
+    int selected = -1;
+};
+
+using DesignSteps = std::function<void(Window&)>;
+using Handler = std::function<void(Window&, const UiEvent&)>;
+
+// A session with fake ports, windows of the test's own design and a binder that shows them offscreen.
+class GuiTest : public ::testing::Test {
+  protected:
+    // Every event of the window is recorded in `seen` before `handler` runs.
+    void AddWindow(const std::string& name, DesignSteps design, Handler handler = {});
+    // Loads and shows the window, then syncs.
+    void Open(const std::string& name);
+
+    QWidget* WindowWidget(const std::string& name) const { return binder->FindWindowWidget(name); }
+    template <typename WidgetType>
+    WidgetType* Widget(const std::string& window, const std::string& control) const {
+        QWidget* top = WindowWidget(window);
+        return top == nullptr ? nullptr : top->findChild<WidgetType*>(QString::fromStdString(control));
+    }
+    Control& Model(const std::string& window, const std::string& control) {
+        return session.windows.Get(window)(control);
+    }
+    // Lets the event loop delete the widgets of unloaded windows.
+    static void DeleteRetiredWidgets();
+
+    RecordingMessages messages;
+    FixedScreen screen;
+    QtPicturePort pictures;
+    ScriptedRandom random{{}};
+    Session session{DataRoot("unused"), Ports{messages, screen, pictures, random}};
+    std::unique_ptr<Binder> binder = std::make_unique<Binder>(session);
+    std::vector<SeenEvent> seen;
+};
+
+}  // namespace virav::testing
