@@ -77,6 +77,10 @@ void CheckModeOptions(const CommandLine& line, bool screenGiven) {
         if (line.printTo) {
             throw UsageError("--print-to works only with the window, not with --headless");
         }
+        // A folder opens like a file but reads as nothing, which would pass for an empty script.
+        if (line.script != "-" && std::filesystem::is_directory(line.script)) {
+            throw UsageError("the script " + line.script + " is a folder, not a file");
+        }
     } else if (!line.script.empty() || screenGiven) {
         throw UsageError("--script and --screen work only with --headless");
     }

@@ -2,7 +2,6 @@
 
 #include "exam/colours.h"
 #include "exam/control_helpers.h"
-#include "exam/keyboard_lock.h"
 #include "exam/window_names.h"
 
 namespace virav {
@@ -25,11 +24,10 @@ class CopyNoticeDialog final : public WindowBehaviour {
         AddButton(window, "OKButton", {1320, 960, 1215, 375}, "OK");
     }
 
+    // The notice carries no keyboard lock of its own: only the test windows and their question and answer
+    // boxes answer keys with the message.
     void OnEvent(Window&, const UiEvent& event) override {
-        const bool onDialogOrOk = event.control.empty() || event.control == "OKButton";
-        if (event.kind == EventKind::KeyDown && onDialogOrOk) {
-            LockKeyboard(session_, event);
-        } else if (event.kind == EventKind::Click && event.control == "OKButton") {
+        if (event.kind == EventKind::Click && event.control == "OKButton") {
             session_.windows.Hide(window_names::kCopyNotice);
         }
     }

@@ -1,11 +1,13 @@
 #include "exam/exam_load.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "bank/load_questions.h"
 #include "exam/control_helpers.h"
 #include "exam/exam_window_design.h"
+#include "exam/tags.h"
 #include "exam/window_names.h"
 #include "record/numeric.h"
 
@@ -16,7 +18,6 @@ constexpr int kMaximisedWorkAreaWidth = 12000;
 constexpr long long kLastSlot = 100;
 constexpr long long kLastLinkRowCleared = 500;
 constexpr long long kLastShownLetterRow = 500;
-constexpr Int16 kNotTagged = 8;
 
 void WriteTutorial(Window& window) {
     window("Text1").text = kTutorialAnswer;

@@ -110,11 +110,18 @@ std::unique_ptr<WindowBehaviour> MakeExamWindow(Session& session) {
 }
 
 void OpenExamWindow(Session& session) {
-    session.record->ElapsedMinutes = 0;
+    TestRecord& record = *session.record;
+    record.ElapsedMinutes = 0;
     try {
         session.windows.Get(window_names::kExamWindow);
     } catch (...) {
         session.windows.Unload(window_names::kExamWindow);
+        // The texts read before the failure belong to no test, and the next load counts on finding every slot
+        // after its own last question empty.
+        for (TextArray<1500>* texts : {&record.QuestionTexts, &record.AnswerATexts, &record.AnswerBTexts,
+                                       &record.AnswerCTexts, &record.AnswerDTexts, &record.CorrectLetters}) {
+            texts->Clear();
+        }
         throw;
     }
     session.windows.Show(window_names::kExamWindow);

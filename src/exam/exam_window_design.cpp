@@ -165,6 +165,13 @@ Rect QuestionNumberBoxRect(int index) {
     return {480 + 360 * (index / 32), 360 + 240 * (index % 32), 375, 285};
 }
 
+Control* QuestionNumberBox(Window& examWindow, long long slot) {
+    if (slot < 0 || slot >= kQuestionNumberBoxes) {
+        return nullptr;
+    }
+    return &examWindow("Text7", static_cast<int>(slot));
+}
+
 void DesignExamWindow(Window& window) {
     window.caption = "Virav Theory Examination";
     window.rect = {0, 0, kExamWindowWidth, kExamWindowHeight};

@@ -16,4 +16,9 @@ void DesignExamWindow(Window& window);
 // Where question-number box `index` stands: three columns of 32, top to bottom, then left to right.
 Rect QuestionNumberBoxRect(int index);
 
+// The number box of a slot, or nullptr for a slot past the last box: a draw from questions worth fractions of
+// a point can fill more slots than there are boxes, and its later questions are still stepped to and
+// answered.
+Control* QuestionNumberBox(Window& examWindow, long long slot);
+
 }  // namespace virav

@@ -2,6 +2,7 @@
 
 #include "exam/colours.h"
 #include "exam/exam_messages.h"
+#include "exam/exam_window_design.h"
 #include "exam/figure_list.h"
 #include "exam/floating_windows.h"
 #include "exam/show_question.h"
@@ -15,22 +16,22 @@ constexpr int kCountdownIntervalMs = 7500;
 // The box of the question being left turns green when it has an answer, back to the window colour when not.
 void RecolourBoxLeft(const TestRecord& record, Window& window) {
     const Int16 left = record.LastShownQuestion;
-    window("Text7", left).background =
-        record.ChosenLetters[left].empty() ? Colour(SystemColour::Window) : Colour(colours::kGreen);
+    if (Control* box = QuestionNumberBox(window, left)) {
+        box->background =
+            record.ChosenLetters[left].empty() ? Colour(SystemColour::Window) : Colour(colours::kGreen);
+    }
 }
 
 void MarkBoxOnShow(const TestRecord& record, Window& window) {
-    window("Text7", record.CurrentQuestion).background = colours::kCyan;
+    if (Control* box = QuestionNumberBox(window, record.CurrentQuestion)) {
+        box->background = colours::kCyan;
+    }
 }
 
 // Steps to `target` when `canStep`; the shared tail of Previous and Next.
 void StepTo(Session& session, Window& window, bool canStep, Int16 target) {
     RaiseFloatingWindows(session);
-    if (!TestRunning(window)) {
-        session.ShowMessage(kPleaseClickStartMessage);
-        return;
-    }
-    if (!canStep) {
+    if (AskForStartUnlessRunning(session, window) || !canStep) {
         return;
     }
     TestRecord& record = *session.record;
@@ -45,6 +46,14 @@ void StepTo(Session& session, Window& window, bool canStep, Int16 target) {
 
 bool TestRunning(Window& examWindow) {
     return examWindow("Timer1").enabled;
+}
+
+bool AskForStartUnlessRunning(Session& session, Window& examWindow) {
+    if (TestRunning(examWindow)) {
+        return false;
+    }
+    session.ShowMessage(kPleaseClickStartMessage);
+    return true;
 }
 
 void StartTest(Session& session, Window& examWindow) {
@@ -82,8 +91,7 @@ void NextQuestion(Session& session, Window& examWindow) {
 
 void JumpToQuestion(Session& session, Window& examWindow, int index) {
     RaiseFloatingWindows(session);
-    if (!TestRunning(examWindow)) {
-        session.ShowMessage(kPleaseClickStartMessage);
+    if (AskForStartUnlessRunning(session, examWindow)) {
         return;
     }
     TestRecord& record = *session.record;

@@ -18,4 +18,8 @@ void JumpToQuestion(Session& session, Window& examWindow, int index);
 // The test is running exactly while the countdown timer runs; Start enables it and finishing disables it.
 bool TestRunning(Window& examWindow);
 
+// The guard of every step, answer and tag click: while no test is running it shows "Please click 'Start' to
+// proceed." and returns true, and the click goes no further.
+bool AskForStartUnlessRunning(Session& session, Window& examWindow);
+
 }  // namespace virav

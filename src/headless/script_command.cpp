@@ -3,16 +3,15 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
-
 #include <utility>
-#include "record/numeric.h"
-
-#include "record/numeric.h"
 
 #include "headless/script_error.h"
+#include "platform/utf8.h"
 #include "platform/window_model.h"
 #include "platform/windows1252.h"
+#include "record/numeric.h"
 
 namespace virav {
 namespace {
@@ -106,19 +105,6 @@ ScriptTarget ParseTarget(std::string_view word) {
     return target;
 }
 
-void AppendUtf8(std::string& out, unsigned long character) {
-    if (character < 0x80) {
-        out += static_cast<char>(character);
-    } else if (character < 0x800) {
-        out += static_cast<char>(0xC0 | (character >> 6));
-        out += static_cast<char>(0x80 | (character & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (character >> 12));
-        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (character & 0x3F));
-    }
-}
-
 std::string Unquoted(std::string_view quoted) {
     std::string out;
     for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
@@ -147,12 +133,12 @@ std::string Unquoted(std::string_view quoted) {
                 break;
             case 'u': {
                 const auto code = i + 5 < quoted.size() ? quoted.substr(i + 1, 4) : std::string_view{};
-                unsigned long character = 0;
+                std::uint32_t character = 0;
                 const auto result = std::from_chars(code.data(), code.data() + code.size(), character, 16);
                 if (code.size() != 4 || result.ptr != code.data() + code.size()) {
                     throw ScriptError("\\u needs four hexadecimal digits");
                 }
-                AppendUtf8(out, character);
+                AppendUtf8(out, static_cast<char32_t>(character));
                 i += 4;
                 break;
             }

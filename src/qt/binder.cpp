@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -192,7 +193,8 @@ void Binder::CreateControlView(WindowView& view, Control& control) {
         case ControlKind::Label:
         case ControlKind::PictureBox:
         case ControlKind::Image: {
-            auto* label = new ClickableLabel(parent, forwardMouse);
+            auto* label = new QLabel(parent);
+            new MouseForwarder(label, forwardMouse, true);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             controlView->widget = label;
@@ -249,9 +251,12 @@ void Binder::CreateControlView(WindowView& view, Control& control) {
             });
             QObject::connect(
                 combo->lineEdit(), &QLineEdit::textEdited, combo, [this, serial, name](const QString& text) {
+                    // Typing replaces whatever entry was chosen.
                     Deliver(serial, name, EventKind::Change, [&text](Control& model, Control& applied) {
                         model.text = ToWindows1252(text);
+                        model.selected = -1;
                         applied.text = model.text;
+                        applied.selected = model.selected;
                     });
                 });
             controlView->widget = combo;
@@ -403,7 +408,7 @@ void Binder::Sync() {
             StackLightweightControlsBelow(*view);
         }
         for (const auto& control : view->controls) {
-            ApplyControl(*view, *control, *control->model);
+            ApplyControl(*control);
         }
         ApplyWindow(*view);
     }
@@ -417,7 +422,8 @@ void Binder::Sync() {
     syncing_ = false;
 }
 
-void Binder::ApplyControl(WindowView&, ControlView& view, const Control& now) {
+void Binder::ApplyControl(ControlView& view) {
+    const Control& now = *view.model;
     const Control* before = view.applied ? &*view.applied : nullptr;
     const auto differs = [before, &now](auto member) {
         return before == nullptr || !(before->*member == now.*member);
@@ -775,9 +781,10 @@ void Binder::MovedByCandidate(std::uint64_t serial) {
     view->rect = rect;
 }
 
+// The error's text is Windows-1252 like every text of the program (it names data files), so it is passed on
+// as it stands.
 void Binder::ReportError(const std::string& what) {
-    session_.ShowMessage(
-        ToWindows1252(QStringLiteral("The program met an unexpected error: ") + QString::fromUtf8(what)));
+    session_.ShowMessage("The program met an unexpected error: " + what);
 }
 
 }  // namespace virav

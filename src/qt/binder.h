@@ -52,7 +52,7 @@ class Binder {
     void ReleaseRetired();
 
     void ApplyWindow(WindowView& view);
-    void ApplyControl(WindowView& view, ControlView& controlView, const Control& now);
+    void ApplyControl(ControlView& view);
     void ApplyVisibility(WindowView& view);
     void ShowWindow(WindowView& view);
     void ApplyNotices(const std::vector<WindowNotice>& notices);

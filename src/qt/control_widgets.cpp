@@ -29,27 +29,6 @@ std::optional<EventKind> ClickSequence::Next(const QMouseEvent& event, const QWi
     }
 }
 
-ClickableLabel::ClickableLabel(QWidget* parent, MouseHandler onMouse)
-    : QLabel(parent), onMouse_(std::move(onMouse)) {}
-
-void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-}
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (const auto kind = sequence_.Next(*event, *this)) {
-        onMouse_(*kind);
-    }
-}
-
-void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    if (const auto kind = sequence_.Next(*event, *this)) {
-        onMouse_(*kind);
-    }
-}
-
 MouseForwarder::MouseForwarder(QWidget* watched, MouseHandler onMouse, bool consume)
     : QObject(watched), onMouse_(std::move(onMouse)), consume_(consume) {
     watched->installEventFilter(this);

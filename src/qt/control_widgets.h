@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QLabel>
 #include <QObject>
 #include <QWidget>
 #include <functional>
@@ -27,23 +26,9 @@ class ClickSequence {
 
 using MouseHandler = std::function<void(EventKind)>;
 
-// Labels, picture boxes and images: a QLabel that reports its clicks and keeps them from reaching the window.
-class ClickableLabel final : public QLabel {
-  public:
-    ClickableLabel(QWidget* parent, MouseHandler onMouse);
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-  private:
-    MouseHandler onMouse_;
-    ClickSequence sequence_;
-};
-
-// Reports the clicks of a widget that handles its mouse events itself (text boxes, list boxes). With
-// `consume`, the widget never sees them (a progress bar would pass them on to the window).
+// Reports the clicks of a widget. With `consume` the widget never sees its mouse events, and they go no
+// further (labels, pictures, a progress bar, the window's own background); without it the widget still
+// handles them itself (text boxes, list boxes).
 class MouseForwarder final : public QObject {
   public:
     MouseForwarder(QWidget* watched, MouseHandler onMouse, bool consume);

@@ -13,6 +13,7 @@
 #include "qt/qt_message_port.h"
 #include "qt/qt_picture_port.h"
 #include "qt/qt_screen_port.h"
+#include "qt/text_codec.h"
 
 namespace virav {
 namespace {
@@ -25,8 +26,7 @@ void ShowStartFailure(const QString& text) {
 
 }  // namespace
 
-int RunGui(int& argc, char** argv, const GuiOptions& options) {
-    QApplication application(argc, argv);
+void ConfigureApplication() {
     QApplication::setApplicationName(QStringLiteral("Virav"));
     // One style everywhere, so that the windows look alike on every desktop and in the screenshots.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
@@ -34,6 +34,11 @@ int RunGui(int& argc, char** argv, const GuiOptions& options) {
     }
     // The program ends when the logic says so, not when a window happens to be the last one closed.
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int RunGui(int& argc, char** argv, const GuiOptions& options) {
+    QApplication application(argc, argv);
+    ConfigureApplication();
 
     std::error_code error;
     if (!std::filesystem::is_directory(options.dataRoot, error)) {
@@ -57,7 +62,7 @@ int RunGui(int& argc, char** argv, const GuiOptions& options) {
     } catch (const std::exception& failure) {
         binder.Sync();
         ShowStartFailure(
-            QStringLiteral("The program could not start: %1").arg(QString::fromUtf8(failure.what())));
+            QStringLiteral("The program could not start: %1").arg(FromWindows1252(failure.what())));
         return 1;
     }
     binder.Sync();

@@ -2,28 +2,11 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace virav {
 
-WindowWidget::WindowWidget(Handlers handlers) : QWidget(nullptr), handlers_(std::move(handlers)) {}
-
-void WindowWidget::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-}
-
-void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (const auto kind = sequence_.Next(*event, *this)) {
-        handlers_.onMouse(*kind);
-    }
-}
-
-void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    if (const auto kind = sequence_.Next(*event, *this)) {
-        handlers_.onMouse(*kind);
-    }
+WindowWidget::WindowWidget(Handlers handlers) : QWidget(nullptr), handlers_(std::move(handlers)) {
+    new MouseForwarder(this, handlers_.onMouse, true);
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {

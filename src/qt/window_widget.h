@@ -24,9 +24,6 @@ class WindowWidget final : public QWidget {
     explicit WindowWidget(Handlers handlers);
 
   protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -34,7 +31,6 @@ class WindowWidget final : public QWidget {
 
   private:
     Handlers handlers_;
-    ClickSequence sequence_;
 };
 
 }  // namespace virav

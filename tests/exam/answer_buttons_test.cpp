@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exam/colours.h"
+#include "exam/tags.h"
 #include "harness.h"
 
 namespace virav {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exam/colours.h"
+#include "exam/exam_window.h"
 #include "harness.h"
 #include "record/run_error.h"
 
@@ -165,6 +166,28 @@ TEST(ExamLoad, FailsOnAMissingBankFileOrPointsThatAreNotANumber) {
             EXPECT_EQ(error.kind(), test.kind);
         }
     }
+}
+
+// The texts a failed load read belong to no test. Left in the record, they would make the next, shorter test
+// offer number boxes and a Next step into the failed test's questions.
+TEST(ExamLoad, AFailedLoadLeavesNoTextsForTheNextTest) {
+    Harness h;
+    h.AddQuestion("Air Law", 1, "Low", "2", StandardQuestion(1));
+    h.AddQuestion("Air Law", 2, "Low", "3", StandardQuestion(2));
+    h.PutSlots({{"Air Law", 1, "Low", "2"}, {"Air Law", 2, "Low", "3"}, {"Air Law", 3, "Low", "1"}});
+    EXPECT_THROW(OpenExamWindow(h.session), RunError) << "question 3 has no bank files";
+    EXPECT_FALSE(h.session.windows.IsLoaded("Form1"));
+    EXPECT_EQ(h.Record().QuestionTexts[1], "");
+    EXPECT_EQ(h.Record().CorrectLetters[1], "");
+
+    for (const long long slot : {1, 2}) {
+        h.Record().QuestionLevels[slot].clear();  // the next draw holds one question only
+    }
+    OpenExamWindow(h.session);
+    Window& exam = h.Loaded("Form1");
+    EXPECT_TRUE(exam("Text7", 0).enabled);
+    EXPECT_FALSE(exam("Text7", 1).enabled);
+    EXPECT_EQ(h.Record().ShownCorrectLetters[1], "");
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(KeyboardLock, AnswersKeysWithTheMessageAndCtrlAloneWithTheCopyNotice) {
         {"Form1", "", 67, 10, true, true},              // bits beyond the three modifiers are ignored
         {"Form4", "", 40, 0, true, false},
         {"Form4", "", 86, 2, true, true},
-        {"Dialog5", "", 13, 0, true, false},
-        {"Dialog5", "OKButton", 67, 2, true, true},
+        {"Dialog5", "", 13, 0, false, false},          // the copy notice itself is not locked
+        {"Dialog5", "OKButton", 67, 2, false, false},  // nor is its OK button
     };
     for (const Case& key : cases) {
         SCOPED_TRACE(std::string(key.window) + "." + key.control + " key " + std::to_string(key.keyCode) +

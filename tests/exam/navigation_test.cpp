@@ -141,6 +141,33 @@ TEST(Navigation, AJumpGoesToTheBoxClickedEvenTheOneOnShow) {
     EXPECT_EQ(exam("RichTextBox3").background, Colour(colours::kGreen)) << "the answer is still shown";
 }
 
+// A draw from questions worth fractions of a point can fill more slots than there are number boxes
+// (Text7(0..95)); the questions past the last box are stepped to and answered like any other.
+TEST(Navigation, QuestionsPastTheLastNumberBoxCanBeShownAndAnswered) {
+    Harness h;
+    Window& exam = h.StartStandardTest();
+    for (int slot = 3; slot <= 97; ++slot) {
+        h.Record().QuestionTexts[slot] = "Question " + std::to_string(slot + 1);
+    }
+    h.Click("Form1", "Text7(95)");
+    h.Click("Form1", "Label21");
+    EXPECT_EQ(h.Record().CurrentQuestion, 96);
+    EXPECT_EQ(exam("Label4").text, "97");
+    EXPECT_EQ(exam("RichTextBox1").text, "Question 97");
+    EXPECT_EQ(exam("Text7", 95).background, Colour(SystemColour::Window));
+
+    h.Click("Form1", "Command2");
+    EXPECT_EQ(h.Record().ChosenLetters[96], "b");
+    h.Click("Form1", "Label21");
+    h.Click("Form1", "Label21");
+    EXPECT_EQ(h.Record().CurrentQuestion, 97) << "slot 98 holds no question";
+    h.Click("Form1", "Label20");
+    h.Click("Form1", "Label20");
+    EXPECT_EQ(h.Record().CurrentQuestion, 95);
+    EXPECT_EQ(exam("Text7", 95).background, Colour(colours::kCyan));
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
 TEST(FloatingWindows, EveryClickKeepsThemOnTopWithoutShowingThem) {
     Harness h;
     h.StartStandardTest();

@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--screen", "800x600"}, "work only with --headless"},
         BadArguments{{"--headless", "--script", "-", "--screen", "800"}, "--screen wants WIDTHxHEIGHT"},
         BadArguments{{"--headless", "--script", "-", "--screen", "0x600"}, "--screen wants"},
-        BadArguments{{"--data-root", "/no/such/virav/tree"}, "is not a folder"}));
+        BadArguments{{"--data-root", "/no/such/virav/tree"}, "is not a folder"},
+        BadArguments{{"--headless", "--script", kDefaultRoot.string()}, "is a folder, not a file"}));
 
 }  // namespace
 }  // namespace virav

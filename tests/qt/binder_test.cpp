@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "gui_fixture.h"
+#include "record/run_error.h"
 
 namespace virav::testing {
 namespace {
@@ -223,6 +224,24 @@ TEST_F(GuiTest, AnErrorEscapingAHandlerIsShownAndLaterEventsAreStillHandled) {
     EXPECT_EQ(seen.size(), 2u);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_THAT(messages.shown[0], ::testing::HasSubstr("page 4 does not exist"));
+}
+
+// Errors name data files by their Windows-1252 bytes, as every text of the program is held.
+TEST_F(GuiTest, AnEscapingErrorKeepsTheDataTextsItNames) {
+    AddWindow(
+        "Dialog",
+        [](Window& window) {
+            window.Add(ControlKind::Button, "OKButton", {0, 0, 1500, 375});
+        },
+        [](Window&, const UiEvent&) {
+            throw RunError(ErrorKind::FileNotFound, "File not found: M\xE9t\xE9o.txt");
+        });
+    Open("Dialog");
+
+    QTest::mouseClick(Widget<QPushButton>("Dialog", "OKButton"), Qt::LeftButton);
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_THAT(messages.shown[0], ::testing::EndsWith(": File not found: M\xE9t\xE9o.txt"));
 }
 
 TEST_F(GuiTest, EndingTheProgramClosesEveryWindowAndIgnoresLaterInput) {

@@ -113,6 +113,21 @@ TEST_F(InputTest, TypingIntoTheDropDownReportsEachKeyAndEachChangedText) {
     EXPECT_EQ(seen[0].event.shift, 0);
 }
 
+// As in the scripted runner: a typed text replaces the entry that was chosen before.
+TEST_F(InputTest, TypingAfterAChoiceLeavesNoEntrySelected) {
+    QComboBox* combo = Widget<QComboBox>("Dialog", "Combo1");
+    combo->showPopup();
+    QAbstractItemView* popup = combo->view();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                      popup->visualRect(combo->model()->index(2, 0)).center());
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ((Summary{seen[2].event.control, seen[2].event.kind, seen[2].text, seen[2].selected}),
+              (Summary{"Combo1", EventKind::Change, "Navigatio", -1}));
+    EXPECT_EQ(Model("Dialog", "Combo1").selected, -1);
+}
+
 TEST_F(InputTest, AKeyReachesTheControlThatHasItOrElseTheWindowButNeverBoth) {
     auto* question = Widget<QPlainTextEdit>("Dialog", "RichTextBox1");
     QTest::keyClick(question, Qt::Key_C, Qt::ControlModifier);  // Ctrl goes down first, then C

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +25,7 @@
 #include "qt/binder.h"
 #include "qt/qt_picture_port.h"
 #include "qt/qt_screen_port.h"
+#include "qt/run_gui.h"
 
 namespace {
 
@@ -72,8 +72,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setQuitOnLastWindowClosed(false);
+    virav::ConfigureApplication();
     if (argc != 3) {
         return Fail("usage: qt_screenshots <data root> <output folder>");
     }

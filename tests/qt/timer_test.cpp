@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QTest>
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 #include "gui_fixture.h"
+#include "qt/qt_message_port.h"
 
 namespace virav::testing {
 namespace {
@@ -79,6 +81,44 @@ TEST_F(TimerTest, TicksKeepComingWhileAnEarlierTickWaitsInAMessageBox) {
 
     EXPECT_EQ(deepest, 2) << "the second tick ran inside the first tick's message box";
     EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+// The real message box, with the binder brought up to date before it opens. A tick inside it unloads the very
+// window whose click handler is waiting for the box; that handler still finds its window when the box closes,
+// and the widgets go once it has returned.
+TEST_F(TimerTest, ATickMayUnloadTheWindowWhoseHandlerWaitsInAMessageBox) {
+    QtMessagePort box;
+    box.SetBeforeShow([this] { binder->Sync(); });
+    messages.whileOpen = [&box] { box.ShowMessage("Please wait"); };
+    std::string textAfterTheBox;
+    AddExamWindow([&, this](Window& window, const UiEvent& event) {
+        if (event.control == "Label16") {
+            window("Label16").text = "Waiting";
+            window("Timer1").enabled = true;
+            session.ShowMessage("Please wait");
+            textAfterTheBox = window("Label16").text;
+        } else if (event.control == "Timer1") {
+            session.windows.Unload("Form1");
+        }
+    });
+    Open("Form1");
+    QLabel* start = Widget<QLabel>("Form1", "Label16");
+    bool shownBehindTheBox = false;
+    // The candidate reads the message while the timer ticks, then presses OK.
+    QTimer::singleShot(200, [&] {
+        shownBehindTheBox = start->text() == "Waiting";
+        ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+        QApplication::activeModalWidget()->close();
+    });
+
+    QTest::mouseClick(start, Qt::LeftButton);
+    DeleteRetiredWidgets();
+
+    EXPECT_TRUE(shownBehindTheBox) << "the windows show the state that led to the message";
+    EXPECT_EQ(Ticks(), 1) << "an unloaded window's timer ticks no more";
+    EXPECT_EQ(textAfterTheBox, "Waiting");
+    EXPECT_FALSE(session.windows.IsLoaded("Form1"));
+    EXPECT_EQ(WindowWidget("Form1"), nullptr);
 }
 
 }  // namespace

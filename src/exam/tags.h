@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/window_model.h"
+#include "record/test_record.h"
+
+namespace virav {
+
+// The values of TagStates: only 9 counts as tagged; 8 is set wherever a tag is taken off, and 0 is a slot
+// that was never touched since the record was cleared.
+inline constexpr Int16 kTagged = 9;
+inline constexpr Int16 kNotTagged = 8;
+
+// Only slots 0..75 can hold a tag; a slot above that counts as not tagged.
+bool IsTagged(const TestRecord& record, Int16 slot);
+
+// Shows a question-number box untagged: black, not bold, its plain number; the tag state becomes 8.
+void ClearTag(TestRecord& record, Window& examWindow, Int16 slot);
+
+}  // namespace virav
