@@ -65,6 +65,8 @@ void ShowInFigureWindow(Session& session, std::shared_ptr<const Picture> picture
     image.picture = std::move(picture);
     window.rect.height = image.rect.height + kFrameHeight;
     window.rect.width = image.rect.width + kFrameWidth;
+    window.frameHeight = kFrameHeight;
+    window.frameWidth = kFrameWidth;
     session.windows.Show(window_names::kFigureWindow);
 }
 

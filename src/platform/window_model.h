@@ -85,7 +85,11 @@ class Window {
 
     std::string caption;
     bool visible = false;
-    Rect rect;  // outer position and size on the screen
+    Rect rect;  // position and size on the screen
+    // How much of rect's width and height the window's own border and title bar take. Most designs give their
+    // client size and leave this 0; the figure window sizes itself as its picture plus its frame.
+    int frameWidth = 0;
+    int frameHeight = 0;
     WindowState state = WindowState::Normal;
     Colour background = SystemColour::ButtonFace;
     bool fixedBorder = true;  // dialogs and small windows cannot be resized by the candidate

@@ -566,8 +566,16 @@ void Binder::ApplyControl(ControlView& view) {
 
 namespace {
 
+// The windowing system draws the frame; the widget is the client area the rest of the window's size leaves.
+Rect ClientRect(const Window& model) {
+    Rect client = model.rect;
+    client.width -= model.frameWidth;
+    client.height -= model.frameHeight;
+    return client;
+}
+
 void ApplyWindowGeometry(QWidget& widget, const Window& model) {
-    const QRect geometry = PixelRect(model.rect);
+    const QRect geometry = PixelRect(ClientRect(model));
     if (geometry.width() > 0 && geometry.height() > 0) {
         if (model.fixedBorder) {
             widget.setFixedSize(geometry.size());
@@ -776,7 +784,9 @@ void Binder::MovedByCandidate(std::uint64_t serial) {
     }
     const QPoint position = view->widget->pos();
     const QSize size = view->widget->size();
-    const Rect rect{Twips(position.x()), Twips(position.y()), Twips(size.width()), Twips(size.height())};
+    const Window& model = *view->model;
+    const Rect rect{Twips(position.x()), Twips(position.y()), Twips(size.width()) + model.frameWidth,
+                    Twips(size.height()) + model.frameHeight};
     view->model->rect = rect;
     view->rect = rect;
 }

@@ -112,6 +112,16 @@ TEST_F(GuiTest, AnImageTakesThePictureSizeUnlessStretched) {
     EXPECT_EQ(Widget<QLabel>("Form4", "Image1")->pixmap().size(), QSize(211, 130));
 }
 
+TEST_F(GuiTest, AWindowSizedWithItsFrameGetsTheRestAsItsClientArea) {
+    AddWindow("Form4", [](Window& window) {
+        window.rect = {1200, 1200, 3020, 2000};  // a 200 x 100 pixel picture plus 20 and 500 twips of frame
+        window.frameWidth = 20;
+        window.frameHeight = 500;
+    });
+    Open("Form4");
+    EXPECT_EQ(WindowWidget("Form4")->size(), QSize(200, 100));
+}
+
 TEST_F(GuiTest, AChangeInTheModelReachesTheWidgetAndWhatDidNotChangeIsNotSetAgain) {
     AddWindow(
         "Form1",
