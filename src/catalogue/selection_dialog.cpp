@@ -98,7 +98,10 @@ class SelectionDialog final : public WindowBehaviour {
             Confirm(window, true);
         } else if (event.control == "List1" && event.kind == EventKind::DoubleClick) {
             Confirm(window, false);
-        } else if (event.control == "CancelButton" && event.kind == EventKind::Click) {
+        } else if ((event.control == "CancelButton" && event.kind == EventKind::Click) ||
+                   event.kind == EventKind::Close) {
+            // Closing the dialog would leave nothing but the backdrop to work with; it ends the program as
+            // End does.
             session_.EndProgram("end");
         }
     }

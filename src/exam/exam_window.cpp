@@ -70,6 +70,9 @@ class ExamWindow final : public WindowBehaviour {
             OnTimer(window, event);
         } else if (event.kind == EventKind::Click) {
             OnClick(window, event);
+        } else if (event.kind == EventKind::Close) {
+            // Closing the exam window leaves only the backdrop behind; it ends the program as Cancel does.
+            session_.EndProgram("cancel");
         }
     }
 

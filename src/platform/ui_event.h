@@ -10,6 +10,7 @@ enum class EventKind {
     Change,   // the edit text of a drop-down was typed into
     KeyDown,  // keyCode and shift (1 Shift, 2 Ctrl, 4 Alt)
     Timer,    // a timer control's interval has passed
+    Close,    // the candidate closed the window with the window system's close button
 };
 
 // What the candidate did, as the front end reports it. `control` is a design name such as "Text7(11)", or

@@ -761,14 +761,20 @@ void Binder::TimerTick(std::uint64_t serial, const std::string& control) {
     Deliver(serial, control, EventKind::Timer);
 }
 
-// Closing a window with the window system's close button unloads it, as on the platform the designs come
-// from. With no window left on the screen nothing could be done any more, so the program ends.
+// Closing a window with the window system's close button is first told to its behaviour, which may end the
+// program; otherwise it unloads the window, as on the platform the designs come from. With no window left on
+// the screen nothing could be done any more, so the program ends.
 void Binder::CloseRequested(std::uint64_t serial) {
     WindowView* view = FindView(serial);
     if (view == nullptr || session_.Ended()) {
         return;
     }
-    session_.windows.Unload(view->name);
+    const std::string name = view->name;
+    Deliver(serial, "", EventKind::Close);
+    if (session_.Ended() || !session_.windows.IsLoaded(name)) {
+        return;
+    }
+    session_.windows.Unload(name);
     const std::vector<Window*> loaded = session_.windows.LoadedWindows();
     if (std::none_of(loaded.begin(), loaded.end(), [](const Window* window) { return window->visible; })) {
         session_.EndProgram("closed");

@@ -39,6 +39,10 @@ void Harness::Change(std::string_view window, std::string_view control) {
 void Harness::Key(std::string_view window, std::string_view control, int keyCode, int shift) {
     Dispatch(window, control, EventKind::KeyDown, keyCode, shift);
 }
+void Harness::Close(std::string_view window) {
+    Dispatch(window, "", EventKind::Close);
+}
+
 void Harness::Tick(std::string_view window, std::string_view timer) {
     Dispatch(window, timer, EventKind::Timer);
 }

@@ -229,5 +229,13 @@ TEST(Cancel, EndsTheProgramEvenWhileATestRuns) {
     EXPECT_TRUE(h.Notices().empty()) << "Cancel does not raise the floating windows";
 }
 
+TEST(Cancel, ClosingTheExamWindowEndsTheProgramAsCancelDoes) {
+    Harness h;
+    h.StartStandardTest();
+    h.Close("Form1");
+    EXPECT_TRUE(h.session.Ended());
+    EXPECT_EQ(h.session.EndReason(), "cancel");
+}
+
 }  // namespace
 }  // namespace virav

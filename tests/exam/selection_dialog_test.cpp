@@ -247,11 +247,19 @@ TEST_F(SelectionDialogTest, AnExamWindowThatCannotLoadIsUnloadedAndReported) {
     EXPECT_TRUE(h.session.windows.IsLoaded("Form1")) << "the dialog stays usable";
 }
 
-TEST_F(SelectionDialogTest, EndEndsTheProgram) {
-    Start();
-    h.Click("Dialog", "CancelButton");
-    EXPECT_TRUE(h.session.Ended());
-    EXPECT_EQ(h.session.EndReason(), "end");
+TEST_F(SelectionDialogTest, EndOrClosingTheDialogEndsTheProgram) {
+    for (const EventKind kind : {EventKind::Click, EventKind::Close}) {
+        Harness fresh;
+        WriteCatalogue(fresh);
+        StartWith(fresh);
+        if (kind == EventKind::Click) {
+            fresh.Click("Dialog", "CancelButton");
+        } else {
+            fresh.Close("Dialog");
+        }
+        EXPECT_TRUE(fresh.session.Ended());
+        EXPECT_EQ(fresh.session.EndReason(), "end");
+    }
 }
 
 }  // namespace

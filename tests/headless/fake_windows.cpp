@@ -18,6 +18,8 @@ const char* KindName(EventKind kind) {
             return "KeyDown";
         case EventKind::Timer:
             return "Timer";
+        case EventKind::Close:
+            return "Close";
     }
     return "";
 }

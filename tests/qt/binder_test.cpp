@@ -293,5 +293,26 @@ TEST_F(GuiTest, ClosingAWindowUnloadsItAndClosingTheLastOneEndsTheProgram) {
     EXPECT_TRUE(session.Ended());
 }
 
+TEST_F(GuiTest, ABehaviourHearsOfTheCloseButtonFirstAndMayEndTheProgram) {
+    AddWindow("Form5", [](Window& window) { window.rect = {0, 0, 12000, 9000}; });
+    AddWindow(
+        "Dialog",
+        [](Window& window) {
+            window.rect = {0, 0, 3000, 3000};
+        },
+        [this](Window&, const UiEvent& event) {
+            if (event.kind == EventKind::Close) {
+                session.EndProgram("end");
+            }
+        });
+    Open("Form5");
+    Open("Dialog");
+
+    WindowWidget("Dialog")->close();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().event.kind, EventKind::Close);
+    EXPECT_TRUE(session.Ended()) << "the backdrop alone is not left on the screen";
+}
+
 }  // namespace
 }  // namespace virav::testing
