@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/command_line.h"
 #include "headless/run_headless.h"
 #include "qt/qt_picture_port.h"
+#include "qt/quiet_start.h"
 #include "qt/run_gui.h"
 
 namespace {
@@ -26,7 +28,9 @@ int RunWithoutWindows(int& argc, char** argv, const virav::CommandLine& line) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    auto quiet = std::make_unique<virav::QuietStart>();
     QGuiApplication application(argc, argv);
+    quiet.reset();
     virav::QtPicturePort pictures;
     const virav::HeadlessOptions options{line.dataRoot, line.seed, line.screenWidthPixels,
                                          line.screenHeightPixels};

@@ -4,6 +4,9 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
+
+#include "qt/quiet_start.h"
 
 namespace {
 
@@ -27,15 +30,6 @@ QString argumentProblem(const QStringList& arguments) {
     return {};
 }
 
-QtMessageHandler defaultMessageHandler = nullptr;
-
-// Platform start-up chatter (such as a missing runtime folder on a build machine) would break the promise of
-// a silent successful run; anything critical still gets through.
-void startupMessageFilter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        defaultMessageHandler(type, context, message);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -44,9 +38,9 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Text layout needs the font database, which only a GUI application sets up.
-    defaultMessageHandler = qInstallMessageHandler(startupMessageFilter);
+    auto quiet = std::make_unique<virav::QuietStart>();
     const QGuiApplication application(argc, argv);
-    qInstallMessageHandler(defaultMessageHandler);
+    quiet.reset();
 
     const QStringList arguments = QGuiApplication::arguments().mid(1);
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
