@@ -37,7 +37,6 @@ class ScriptedRandom final : public RandomSource {
     explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
     void Reseed() override {}
     double Next() override;
-    std::size_t Remaining() const { return values_.size() - next_; }
 
   private:
     std::vector<double> values_;
