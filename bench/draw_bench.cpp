@@ -7,7 +7,7 @@
 
 #include "bank/load_questions.h"
 #include "catalogue/catalogue_files.h"
-#include "catalogue/prepare_test.h"
+#include "catalogue/draw.h"
 
 namespace virav {
 namespace {

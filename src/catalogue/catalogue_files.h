@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "catalogue/data_root.h"
-#include "record/test_record.h"
+#include "record/record.h"
 
 namespace virav {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/data_root.h"
-#include "record/test_record.h"
+#include "record/record.h"
 
 namespace virav {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/test_levels.h"
+#include "catalogue/levels.h"
 #include "platform/random_source.h"
-#include "record/test_record.h"
+#include "record/record.h"
 
 namespace virav {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "exam/colours.h"
 #include "exam/exam_window_design.h"
 #include "exam/floating_windows.h"
 #include "exam/navigation.h"
 #include "exam/show_question.h"
 #include "exam/tags.h"
+#include "windows/colours.h"
 
 namespace virav {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "bank/load_questions.h"
-#include "exam/control_helpers.h"
 #include "exam/exam_window_design.h"
 #include "exam/tags.h"
-#include "exam/window_names.h"
 #include "record/numeric.h"
+#include "windows/control_helpers.h"
+#include "windows/window_names.h"
 
 namespace virav {
 namespace {

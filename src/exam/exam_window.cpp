@@ -4,15 +4,15 @@
 #include <string_view>
 
 #include "exam/answer_buttons.h"
-#include "exam/control_helpers.h"
 #include "exam/exam_load.h"
 #include "exam/exam_window_design.h"
 #include "exam/figure_list.h"
 #include "exam/floating_windows.h"
-#include "exam/keyboard_lock.h"
 #include "exam/navigation.h"
 #include "exam/start_button_flash.h"
-#include "exam/window_names.h"
+#include "windows/control_helpers.h"
+#include "windows/keyboard_lock.h"
+#include "windows/window_names.h"
 
 namespace virav {
 namespace {

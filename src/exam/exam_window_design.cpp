@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "exam/colours.h"
-#include "exam/control_helpers.h"
 #include "record/numeric.h"
+#include "windows/colours.h"
+#include "windows/control_helpers.h"
 
 namespace virav {
 namespace {

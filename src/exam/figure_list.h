@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/session.h"
 #include "platform/window_model.h"
+#include "windows/session.h"
 
 namespace virav {
 

@@ -1,6 +1,6 @@
 #include "exam/figure_window.h"
 
-#include "exam/keyboard_lock.h"
+#include "windows/keyboard_lock.h"
 
 namespace virav {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "exam/colours.h"
-#include "exam/control_helpers.h"
+#include "windows/colours.h"
+#include "windows/control_helpers.h"
 
 namespace virav {
 namespace {

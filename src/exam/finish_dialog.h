@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/session.h"
 #include "platform/window_system.h"
+#include "windows/session.h"
 
 namespace virav {
 

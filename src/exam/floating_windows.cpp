@@ -1,6 +1,6 @@
 #include "exam/floating_windows.h"
 
-#include "exam/window_names.h"
+#include "windows/window_names.h"
 
 namespace virav {
 

@@ -1,12 +1,12 @@
 #include "exam/navigation.h"
 
-#include "exam/colours.h"
 #include "exam/exam_messages.h"
 #include "exam/exam_window_design.h"
 #include "exam/figure_list.h"
 #include "exam/floating_windows.h"
 #include "exam/show_question.h"
 #include "record/numeric.h"
+#include "windows/colours.h"
 
 namespace virav {
 namespace {

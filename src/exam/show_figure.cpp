@@ -1,9 +1,9 @@
 #include "exam/show_figure.h"
 
-#include "exam/window_names.h"
 #include "platform/whole_file.h"
 #include "record/numeric.h"
 #include "record/run_error.h"
+#include "windows/window_names.h"
 
 namespace virav {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/session.h"
+#include "windows/session.h"
 
 namespace virav {
 

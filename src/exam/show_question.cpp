@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "exam/colours.h"
 #include "record/numeric.h"
+#include "windows/colours.h"
 
 namespace virav {
 namespace {

@@ -1,6 +1,6 @@
 #include "exam/start_button_flash.h"
 
-#include "exam/colours.h"
+#include "windows/colours.h"
 
 namespace virav {
 namespace {

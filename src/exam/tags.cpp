@@ -1,7 +1,7 @@
 #include "exam/tags.h"
 
-#include "exam/colours.h"
 #include "record/numeric.h"
+#include "windows/colours.h"
 
 namespace virav {
 

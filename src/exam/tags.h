@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/window_model.h"
-#include "record/test_record.h"
+#include "record/record.h"
 
 namespace virav {
 

@@ -2,7 +2,7 @@
 
 #include "headless/script_command.h"
 #include "headless/script_output.h"
-#include "platform/session.h"
+#include "windows/session.h"
 
 namespace virav {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "record/test_record.h"
+#include "record/record.h"
 
 namespace virav {
 

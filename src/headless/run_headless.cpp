@@ -1,11 +1,11 @@
 #include "headless/run_headless.h"
 
-#include "exam/register_windows.h"
 #include "headless/headless_ports.h"
 #include "headless/script_output.h"
 #include "headless/script_runner.h"
 #include "platform/random_source.h"
-#include "platform/session.h"
+#include "program/register_windows.h"
+#include "windows/session.h"
 
 namespace virav {
 

@@ -4,7 +4,7 @@
 #include <istream>
 
 #include "headless/script_output.h"
-#include "platform/session.h"
+#include "windows/session.h"
 
 namespace virav {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/session.h"
 #include "platform/ui_event.h"
+#include "windows/session.h"
 
 class QKeyEvent;
 class QWidget;

@@ -6,14 +6,14 @@
 #include <exception>
 #include <system_error>
 
-#include "exam/register_windows.h"
 #include "platform/random_source.h"
-#include "platform/session.h"
+#include "program/register_windows.h"
 #include "qt/binder.h"
 #include "qt/qt_message_port.h"
 #include "qt/qt_picture_port.h"
 #include "qt/qt_screen_port.h"
 #include "qt/text_codec.h"
+#include "windows/session.h"
 
 namespace virav {
 namespace {

@@ -7,7 +7,7 @@
 #include "headless/headless_ports.h"
 #include "headless/script_output.h"
 #include "platform/random_source.h"
-#include "platform/session.h"
+#include "windows/session.h"
 
 namespace virav::testing {
 

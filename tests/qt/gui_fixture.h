@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/random_source.h"
-#include "platform/session.h"
 #include "qt/binder.h"
 #include "qt/qt_picture_port.h"
+#include "windows/session.h"
 
 namespace virav::testing {
 

@@ -18,14 +18,14 @@
 #include <filesystem>
 #include <string>
 
-#include "exam/register_windows.h"
 #include "platform/random_source.h"
-#include "platform/session.h"
 #include "platform/windows1252.h"
+#include "program/register_windows.h"
 #include "qt/binder.h"
 #include "qt/qt_picture_port.h"
 #include "qt/qt_screen_port.h"
 #include "qt/run_gui.h"
+#include "windows/session.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/disabled_list.h"
-#include "catalogue/prepare_test.h"
+#include "catalogue/draw.h"
 #include "platform/random_source.h"
 #include "record/numeric.h"
 

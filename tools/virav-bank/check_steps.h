@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "check_context.h"
-#include "record/test_record.h"
+#include "record/record.h"
 
 namespace virav::tool {
 

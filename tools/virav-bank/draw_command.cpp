@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "catalogue/catalogue_files.h"
-#include "catalogue/prepare_test.h"
+#include "catalogue/draw.h"
 #include "command_arguments.h"
 #include "commands.h"
 #include "platform/random_source.h"

@@ -1,0 +1,48 @@
+#include "windows/backdrop_window.h"
+
+#include "windows/colours.h"
+#include "windows/window_names.h"
+
+namespace virav {
+namespace {
+
+class BackdropWindow final : public WindowBehaviour {
+  public:
+    explicit BackdropWindow(Session& session) : session_(session) {}
+
+    void Design(Window& window) override {
+        window.caption = "Form5";
+        window.background = colours::kBlue;
+        window.fixedBorder = false;
+    }
+
+    // A click sends the backdrop behind every other window, so that nothing of the program hides under it.
+    void OnEvent(Window&, const UiEvent& event) override {
+        if (event.control.empty() && event.kind == EventKind::Click) {
+            session_.windows.Lower(window_names::kBackdrop);
+        }
+    }
+
+  private:
+    Session& session_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowBehaviour> MakeBackdropWindow(Session& session) {
+    return std::make_unique<BackdropWindow>(session);
+}
+
+void PlaceBackdrop(Session& session) {
+    Window& backdrop = session.windows.Get(window_names::kBackdrop);
+    backdrop.rect.top = 0;
+    backdrop.rect.left = 0;
+    const ScreenSize screen = session.ports.screen.ScreenTwips();
+    session.record->ScreenWidthTwips = screen.widthTwips;
+    session.record->ScreenHeightTwips = screen.heightTwips;
+    backdrop.rect.width = session.record->ScreenWidthTwips;
+    backdrop.rect.height = session.record->ScreenHeightTwips;
+    session.windows.Show(window_names::kBackdrop);
+}
+
+}  // namespace virav

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "catalogue/data_root.h"
+#include "platform/ports.h"
+#include "platform/random_source.h"
+#include "platform/window_system.h"
+#include "record/record.h"
+
+namespace virav {
+
+// The ports one run talks through; the GUI and the scripted runner each supply their own.
+struct Ports {
+    MessagePort& messages;
+    ScreenPort& screen;
+    PicturePort& pictures;
+    RandomSource& random;
+};
+
+// Everything one run of the program shares: the test record, the data root, the ports and the windows.
+class Session {
+  public:
+    Session(DataRoot root, Ports ports)
+        : root(std::move(root)), ports(ports), record(std::make_unique<TestRecord>()) {}
+
+    DataRoot root;
+    Ports ports;
+    std::unique_ptr<TestRecord> record;
+    WindowSystem windows;
+
+    // Ends the program: no further event is handled. `reason` says why ("end", "cancel", "shortage").
+    void EndProgram(std::string reason) {
+        if (!ended_) {
+            ended_ = true;
+            endReason_ = std::move(reason);
+        }
+    }
+    bool Ended() const { return ended_; }
+    const std::string& EndReason() const { return endReason_; }
+
+    void ShowMessage(std::string_view text) { ports.messages.ShowMessage(text); }
+
+  private:
+    bool ended_ = false;
+    std::string endReason_;
+};
+
+}  // namespace virav
