@@ -6,8 +6,8 @@
 
 #include "catalogue/list_reader.h"
 #include "exam/floating_windows.h"
-#include "exam/show_figure.h"
 #include "record/numeric.h"
+#include "windows/show_figure.h"
 
 namespace virav {
 namespace {

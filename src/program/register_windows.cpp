@@ -1,11 +1,11 @@
 #include "program/register_windows.h"
 
 #include "exam/exam_window.h"
-#include "exam/figure_window.h"
 #include "exam/finish_dialog.h"
 #include "selection/selection_dialog.h"
 #include "windows/backdrop_window.h"
 #include "windows/copy_notice_dialog.h"
+#include "windows/figure_window.h"
 #include "windows/window_names.h"
 
 namespace virav {

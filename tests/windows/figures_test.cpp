@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "exam/show_figure.h"
 #include "harness.h"
 #include "platform/whole_file.h"
+#include "windows/show_figure.h"
 
 namespace virav {
 namespace {

@@ -1,4 +1,4 @@
-#include "exam/figure_window.h"
+#include "windows/figure_window.h"
 
 #include "windows/keyboard_lock.h"
 

@@ -1,4 +1,4 @@
-#include "exam/show_figure.h"
+#include "windows/show_figure.h"
 
 #include "platform/whole_file.h"
 #include "record/numeric.h"

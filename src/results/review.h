@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/window_model.h"
+#include "windows/session.h"
+
+namespace virav {
+
+// A click on the area-of-knowledge box Text1(row) of the result window: fills the references window with the
+// question of that row as it was displayed, the answer given, the correct answer and the background text, and
+// shows it with the paging dialog beside it. A failure shows "There is no refference for this question.".
+void ReviewQuestion(Session& session, Window& resultWindow, int row);
+
+}  // namespace virav
