@@ -74,9 +74,6 @@ void CheckModeOptions(const CommandLine& line, bool screenGiven) {
         if (line.script.empty()) {
             throw UsageError("--headless needs --script FILE (or --script - for the standard input)");
         }
-        if (line.printTo) {
-            throw UsageError("--print-to works only with the window, not with --headless");
-        }
         // A folder opens like a file but reads as nothing, which would pass for an empty script.
         if (line.script != "-" && std::filesystem::is_directory(line.script)) {
             throw UsageError("the script " + line.script + " is a folder, not a file");
@@ -140,7 +137,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 std::string UsageText() {
     return "Usage:\n"
            "  virav [--data-root DIR] [--seed N] [--print-to FILE.pdf]\n"
-           "  virav --headless --script FILE|- [--data-root DIR] [--seed N] [--screen WxH]\n"
+           "  virav --headless --script FILE|- [--data-root DIR] [--seed N] [--screen WxH] [--print-to "
+           "FILE.pdf]\n"
            "\n"
            "Without --headless the trainer opens its windows. With it, the commands of the script (one a\n"
            "line; - reads them from the standard input) stand for the candidate, and what the windows do\n"
@@ -148,7 +146,8 @@ std::string UsageText() {
            "\n"
            "  --data-root DIR     the data tree to read (default: the sample tree of the build)\n"
            "  --seed N            make every random draw repeat from run to run\n"
-           "  --print-to FILE     print the result statistics to a PDF file instead of the printer\n"
+           "  --print-to FILE     print the result statistics to a PDF file instead of the printer;\n"
+           "                      headless without it, the printouts are written as JSON Lines\n"
            "  --screen WxH        headless: the screen size in pixels (default 1024x768)\n"
            "  --help              show this text\n";
 }

@@ -20,9 +20,10 @@ struct CommandLine {
     Mode mode = Mode::Gui;
     std::filesystem::path dataRoot;
     std::optional<std::uint64_t> seed;
-    std::optional<std::string> printTo;  // window only: print to this PDF file instead of the printer
-    std::string script;                  // headless only: a file, or "-" for the standard input
-    int screenWidthPixels = 1024;        // headless only
+    std::optional<std::string>
+        printTo;                   // print to this PDF file instead of the printer (or the output lines)
+    std::string script;            // headless only: a file, or "-" for the standard input
+    int screenWidthPixels = 1024;  // headless only
     int screenHeightPixels = 768;
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "headless/run_headless.h"
+#include "qt/pdf_printer.h"
 #include "qt/qt_picture_port.h"
 #include "qt/quiet_start.h"
 #include "qt/run_gui.h"
@@ -34,7 +35,13 @@ int RunWithoutWindows(int& argc, char** argv, const virav::CommandLine& line) {
     virav::QtPicturePort pictures;
     const virav::HeadlessOptions options{line.dataRoot, line.seed, line.screenWidthPixels,
                                          line.screenHeightPixels};
-    return virav::RunHeadless(line.script == "-" ? std::cin : file, std::cout, options, pictures);
+    // Without a file to print to, the printouts come out as lines among the rest of the output.
+    std::unique_ptr<virav::PdfPrinterPort> printer;
+    if (line.printTo) {
+        printer = std::make_unique<virav::PdfPrinterPort>(*line.printTo);
+    }
+    return virav::RunHeadless(line.script == "-" ? std::cin : file, std::cout, options, pictures,
+                              printer.get());
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include "record/numeric.h"
 #include "windows/control_helpers.h"
 #include "windows/window_names.h"
+#include "windows/work_area_size.h"
 
 namespace virav {
 namespace {
 
-constexpr int kMaximisedWorkAreaWidth = 12000;
 constexpr long long kLastSlot = 100;
 constexpr long long kLastLinkRowCleared = 500;
 constexpr long long kLastShownLetterRow = 500;
@@ -25,16 +25,6 @@ void WriteTutorial(Window& window) {
     window("Text5").text = kTutorialFigures;
     window("Text6").text = kTutorialTags;
     window("Text3").text = kTutorialStart;
-}
-
-void SizeWindow(Session& session, Window& window) {
-    const float workArea = static_cast<float>(session.ports.screen.WorkAreaWidthTwips());
-    session.record->WorkAreaWidth = ToInt32(RoundHalfEven(workArea));
-    if (session.record->WorkAreaWidth == kMaximisedWorkAreaWidth) {
-        session.windows.Maximise(window_names::kExamWindow);
-    } else {
-        window.rect = CentredOnScreen(session.ports.screen, kExamWindowWidth, kExamWindowHeight);
-    }
 }
 
 // The test's name is the entry still selected in the selection dialog's test list.
@@ -84,7 +74,7 @@ void LoadExamWindow(Session& session, Window& window) {
     WriteTutorial(window);
     record.StartFlashPhase = 0;
     record.TestStarted = 0;
-    SizeWindow(session, window);
+    SizeToWorkArea(session, window, kExamWindowWidth, kExamWindowHeight);
     window("Text2").text = SelectedTestName(session);
     TotalThePoints(record);
     LoadTestQuestions(record, session.root);

@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "exam/answer_buttons.h"
+#include "exam/countdown.h"
 #include "exam/exam_load.h"
 #include "exam/exam_window_design.h"
 #include "exam/figure_list.h"
+#include "exam/finish.h"
 #include "exam/floating_windows.h"
 #include "exam/navigation.h"
 #include "exam/start_button_flash.h"
+#include "exam/tags.h"
 #include "windows/control_helpers.h"
 #include "windows/keyboard_lock.h"
 #include "windows/window_names.h"
@@ -25,15 +28,41 @@ bool RaisesOnly(const UiEvent& event) {
     if (event.kind != EventKind::Click) {
         return false;
     }
-    static const std::initializer_list<std::string_view> kNames{
-        "", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
-        "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Picture1", "Picture2", "Picture3",
-        "Picture4", "Picture5", "Picture6", "Picture7", "Picture8", "Text1", "Text2", "Text4", "Text5",
-        "Text6", "RichTextBox1", "RichTextBox2", "RichTextBox3", "RichTextBox4", "RichTextBox5",
-        "ProgressBar1",
-        // Tag / Clear and Finish raise the floating windows first; their own steps belong to tagging and
-        // finishing.
-        "Label22", "Label17", "Label19", "Picture9"};
+    static const std::initializer_list<std::string_view> kNames{"",
+                                                                "Label1",
+                                                                "Label2",
+                                                                "Label3",
+                                                                "Label4",
+                                                                "Label5",
+                                                                "Label6",
+                                                                "Label7",
+                                                                "Label8",
+                                                                "Label9",
+                                                                "Label10",
+                                                                "Label11",
+                                                                "Label12",
+                                                                "Label13",
+                                                                "Label14",
+                                                                "Label15",
+                                                                "Picture1",
+                                                                "Picture2",
+                                                                "Picture3",
+                                                                "Picture4",
+                                                                "Picture5",
+                                                                "Picture6",
+                                                                "Picture7",
+                                                                "Picture8",
+                                                                "Text1",
+                                                                "Text2",
+                                                                "Text4",
+                                                                "Text5",
+                                                                "Text6",
+                                                                "RichTextBox1",
+                                                                "RichTextBox2",
+                                                                "RichTextBox3",
+                                                                "RichTextBox4",
+                                                                "RichTextBox5",
+                                                                "ProgressBar1"};
     return IsOneOf(event.control, kNames);
 }
 
@@ -89,6 +118,10 @@ class ExamWindow final : public WindowBehaviour {
             JumpToQuestion(session_, window, *index);
         } else if (const auto letter = AnswerLetter(name)) {
             AnswerButtonClicked(session_, window, *letter);
+        } else if (name == "Label22") {
+            ToggleTag(session_, window);
+        } else if (IsOneOf(name, {"Label17", "Label19", "Picture9"})) {
+            FinishTest(session_, window);
         } else if (name == "Combo1") {
             ChooseFigure(session_, window);
         } else if (name == "Command5") {
@@ -96,14 +129,16 @@ class ExamWindow final : public WindowBehaviour {
         }
     }
 
-    // The countdown tick (Timer1) belongs to the clock; only the Start button's flash runs here.
     void OnTimer(Window& window, const UiEvent& event) {
-        if (event.control == "Timer2") {
+        if (event.control == "Timer1") {
+            countdown_.Tick(session_, window);
+        } else if (event.control == "Timer2") {
             FlashStartButton(*session_.record, window);
         }
     }
 
     Session& session_;
+    Countdown countdown_;
 };
 
 }  // namespace

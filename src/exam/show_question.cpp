@@ -4,21 +4,11 @@
 #include <string>
 
 #include "record/numeric.h"
+#include "windows/answer_order.h"
 #include "windows/colours.h"
 
 namespace virav {
 namespace {
-
-constexpr std::array<const char*, 4> kLetters{"a", "b", "c", "d"};
-
-int LetterIndex(const Text& letter) {
-    for (int index = 0; index < 4; ++index) {
-        if (letter == kLetters[index]) {
-            return index;
-        }
-    }
-    return -1;
-}
 
 std::string AnswerBox(int index) {
     return "RichTextBox" + std::to_string(index + 2);
@@ -28,7 +18,7 @@ void Highlight(const TestRecord& record, Window& window, long long slot) {
     if (record.QuestionTexts[slot].empty()) {
         return;
     }
-    const int chosen = LetterIndex(record.ChosenLetters[slot]);
+    const int chosen = AnswerLetterIndex(record.ChosenLetters[slot]);
     for (int box = 0; box < 4; ++box) {
         Control& answer = window(AnswerBox(box));
         if (box == chosen) {
@@ -39,20 +29,6 @@ void Highlight(const TestRecord& record, Window& window, long long slot) {
             answer.background = colours::kWhite;
         }
     }
-}
-
-// Box S shows the bank's correct answer K and box K shows bank answer S; the other boxes show their own. A
-// letter outside a..d (which a sound bank never holds) leaves every answer in its own box rather than showing
-// a stale text from the question before.
-std::array<Text, 4> PlaceAnswers(const TestRecord& record, long long slot) {
-    std::array<Text, 4> shown{record.AnswerATexts[slot], record.AnswerBTexts[slot], record.AnswerCTexts[slot],
-                              record.AnswerDTexts[slot]};
-    const int correct = LetterIndex(record.CorrectLetters[slot]);
-    const int shownCorrect = LetterIndex(record.ShownCorrectLetters[slot]);
-    if (correct >= 0 && shownCorrect >= 0) {
-        std::swap(shown[static_cast<std::size_t>(correct)], shown[static_cast<std::size_t>(shownCorrect)]);
-    }
-    return shown;
 }
 
 void ApplyLayout(Window& window, bool threeAnswers) {
@@ -79,7 +55,10 @@ void ShowQuestion(TestRecord& record, Window& examWindow) {
     const long long slot = record.CurrentQuestion;
     Highlight(record, examWindow, slot);
     examWindow("RichTextBox1").text = record.QuestionTexts[slot];
-    const std::array<Text, 4> answers = PlaceAnswers(record, slot);
+    const std::array<Text, 4> answers =
+        DisplayedAnswers({record.AnswerATexts[slot], record.AnswerBTexts[slot], record.AnswerCTexts[slot],
+                          record.AnswerDTexts[slot]},
+                         record.CorrectLetters[slot], record.ShownCorrectLetters[slot]);
     for (int box = 0; box < 4; ++box) {
         examWindow(AnswerBox(box)).text = answers[static_cast<std::size_t>(box)];
     }

@@ -2,6 +2,7 @@
 
 #include "platform/window_model.h"
 #include "record/record.h"
+#include "windows/session.h"
 
 namespace virav {
 
@@ -15,5 +16,14 @@ bool IsTagged(const TestRecord& record, Int16 slot);
 
 // Shows a question-number box untagged: black, not bold, its plain number; the tag state becomes 8.
 void ClearTag(TestRecord& record, Window& examWindow, Int16 slot);
+
+// "Tag / Clear" (Label22): tags the question on show, or takes its tag off, while the test is running.
+void ToggleTag(Session& session, Window& examWindow);
+
+// Whether any slot that can hold a tag is tagged: Finish goes no further while one is.
+bool AnyTagged(const TestRecord& record);
+
+// Takes the tag off every tagged slot.
+void ClearAllTags(TestRecord& record, Window& examWindow);
 
 }  // namespace virav

@@ -120,6 +120,7 @@ const std::map<std::string, FieldReader, std::less<>>& FieldTable() {
         VIRAV_FIELD(ReviewAnswerCText),
         VIRAV_FIELD(ReviewAnswerDText),
         VIRAV_FIELD(AreaLine),
+        VIRAV_FIELD(ListedCount),
         // Question-bank paths of the files read last.
         VIRAV_FIELD(QuestionPath),
         VIRAV_FIELD(AnswerAPath),

@@ -1,6 +1,7 @@
 #include "headless/run_headless.h"
 
 #include "headless/headless_ports.h"
+#include "headless/json_printer.h"
 #include "headless/script_output.h"
 #include "headless/script_runner.h"
 #include "platform/random_source.h"
@@ -10,12 +11,14 @@
 namespace virav {
 
 int RunHeadless(std::istream& script, std::ostream& out, const HeadlessOptions& options,
-                PicturePort& pictures) {
+                PicturePort& pictures, PrinterPort* printer) {
     ScriptOutput output(out);
     HeadlessMessagePort messages(output);
     VirtualScreen screen(options.screenWidthPixels, options.screenHeightPixels);
     SeededRandom random(options.seed);
-    Session session(DataRoot(options.dataRoot), Ports{messages, screen, pictures, random});
+    JsonPrinterPort jsonPrinter(output);
+    Session session(DataRoot(options.dataRoot),
+                    Ports{messages, screen, pictures, random, printer != nullptr ? *printer : jsonPrinter});
     RegisterWindows(session);
     return RunScript(session, output, StartProgram, script);
 }

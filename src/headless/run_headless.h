@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "platform/ports.h"
+#include "platform/printer_port.h"
 
 namespace virav {
 
@@ -18,9 +19,9 @@ struct HeadlessOptions {
 };
 
 // Runs the program with no window: the script's commands stand for the candidate, and what the windows do is
-// written to `out` as JSON Lines. Returns the exit status (0 finished or ended, 1 the program failed, 2 a
-// script line was refused).
+// written to `out` as JSON Lines. Without a `printer` every page operation is written there too. Returns the
+// exit status (0 finished or ended, 1 the program failed, 2 a script line was refused).
 int RunHeadless(std::istream& script, std::ostream& out, const HeadlessOptions& options,
-                PicturePort& pictures);
+                PicturePort& pictures, PrinterPort* printer = nullptr);
 
 }  // namespace virav

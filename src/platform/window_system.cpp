@@ -112,6 +112,15 @@ void WindowSystem::Dispatch(const UiEvent& event) {
     if (!entry.window) {
         return;
     }
+    if (!event.control.empty()) {
+        const Control* control = entry.window->Find(event.control);
+        // A disabled control takes no input and its timer does not run; a hidden one cannot be reached.
+        // Timers are never visible, so only their enabled state counts.
+        if (control != nullptr &&
+            (!control->enabled || (!control->visible && control->kind != ControlKind::Timer))) {
+            return;
+        }
+    }
     ++dispatchDepth_;
     try {
         entry.behaviour->OnEvent(*entry.window, event);

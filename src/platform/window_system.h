@@ -54,7 +54,8 @@ class WindowSystem {
     void Lower(std::string_view name);
     void Maximise(std::string_view name);
 
-    // Runs the handler of a loaded window; an event for a window that is not loaded is dropped.
+    // Runs the handler of a loaded window. An event for a window that is not loaded, or for a control that
+    // is disabled or hidden, is dropped here, so that every front end obeys the same rule.
     void Dispatch(const UiEvent& event);
 
     // Loaded windows in the order they were created.

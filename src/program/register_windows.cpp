@@ -2,6 +2,11 @@
 
 #include "exam/exam_window.h"
 #include "exam/finish_dialog.h"
+#include "exam/tags_dialog.h"
+#include "exam/warning_dialog.h"
+#include "results/paging_dialog.h"
+#include "results/references_window.h"
+#include "results/result_window.h"
 #include "selection/selection_dialog.h"
 #include "windows/backdrop_window.h"
 #include "windows/copy_notice_dialog.h"
@@ -17,7 +22,12 @@ void RegisterWindows(Session& session) {
     windows.Register(window_names::kExamWindow, MakeExamWindow(session));
     windows.Register(window_names::kFigureWindow, MakeFigureWindow(session));
     windows.Register(window_names::kFinishDialog, MakeFinishDialog(session));
+    windows.Register(window_names::kTagsDialog, MakeTagsDialog(session));
+    windows.Register(window_names::kWarningDialog, MakeWarningDialog(session));
     windows.Register(window_names::kCopyNotice, MakeCopyNoticeDialog(session));
+    windows.Register(window_names::kResultWindow, MakeResultWindow(session));
+    windows.Register(window_names::kReferencesWindow, MakeReferencesWindow(session));
+    windows.Register(window_names::kPagingDialog, MakePagingDialog(session));
 }
 
 void StartProgram(Session& session) {

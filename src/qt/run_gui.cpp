@@ -1,16 +1,20 @@
 #include "qt/run_gui.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <exception>
+#include <memory>
 #include <system_error>
 
 #include "platform/random_source.h"
 #include "program/register_windows.h"
 #include "qt/binder.h"
+#include "qt/pdf_printer.h"
 #include "qt/qt_message_port.h"
 #include "qt/qt_picture_port.h"
+#include "qt/qt_printer_port.h"
 #include "qt/qt_screen_port.h"
 #include "qt/text_codec.h"
 #include "windows/session.h"
@@ -22,6 +26,17 @@ void ShowStartFailure(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Virav"), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// The separator the system's locale writes decimals with, as the minutes figures show it; a separator the
+// code page of the windows cannot hold falls back to '.'.
+std::string LocaleDecimalSeparator() {
+    const QString separator = QLocale::system().decimalPoint();
+    const std::string bytes = ToWindows1252(separator);
+    if (bytes.empty() || (bytes.find('?') != std::string::npos && separator != QStringLiteral("?"))) {
+        return ".";
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -51,7 +66,14 @@ int RunGui(int& argc, char** argv, const GuiOptions& options) {
     QtScreenPort screen;
     QtPicturePort pictures;
     SeededRandom random(options.seed);
-    Session session(DataRoot(options.dataRoot), Ports{messages, screen, pictures, random});
+    std::unique_ptr<PrinterPort> printer;
+    if (options.printTo) {
+        printer = std::make_unique<PdfPrinterPort>(*options.printTo);
+    } else {
+        printer = std::make_unique<QtPrinterPort>();
+    }
+    Session session(DataRoot(options.dataRoot), Ports{messages, screen, pictures, random, *printer});
+    session.decimalSeparator = LocaleDecimalSeparator();
     Binder binder(session);
     messages.SetBeforeShow([&binder] { binder.Sync(); });
     binder.SetEndHandler([] { QCoreApplication::exit(0); });

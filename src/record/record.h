@@ -78,6 +78,7 @@ struct TestRecord {
     Text ReviewComment;
     Text ReviewQuestionText, ReviewAnswerAText, ReviewAnswerBText, ReviewAnswerCText, ReviewAnswerDText;
     Text AreaLine;
+    Int16 ListedCount = 0;  // questions on the printed list of the last printout
 
     // Question-bank paths of the files read last.
     Text QuestionPath, AnswerAPath, AnswerBPath, AnswerCPath, AnswerDPath;

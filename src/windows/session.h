@@ -5,6 +5,7 @@
 
 #include "catalogue/data_root.h"
 #include "platform/ports.h"
+#include "platform/printer_port.h"
 #include "platform/random_source.h"
 #include "platform/window_system.h"
 #include "record/record.h"
@@ -17,6 +18,7 @@ struct Ports {
     ScreenPort& screen;
     PicturePort& pictures;
     RandomSource& random;
+    PrinterPort& printer;
 };
 
 // Everything one run of the program shares: the test record, the data root, the ports and the windows.
@@ -29,6 +31,9 @@ class Session {
     Ports ports;
     std::unique_ptr<TestRecord> record;
     WindowSystem windows;
+    // How the minutes figures write their decimals: the GUI takes the separator of the system's locale (as
+    // Windows-1252 text), the scripted runner and the tests keep '.'.
+    std::string decimalSeparator = ".";
 
     // Ends the program: no further event is handled. `reason` says why ("end", "cancel", "shortage").
     void EndProgram(std::string reason) {

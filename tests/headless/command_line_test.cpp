@@ -28,15 +28,18 @@ TEST(CommandLineTest, ReadsTheWindowOptionsInEitherForm) {
 }
 
 TEST(CommandLineTest, ReadsTheHeadlessOptions) {
-    const CommandLine line =
-        ParseCommandLine({"--headless", "--script", "-", "--seed", "7", "--screen=800x600"}, kDefaultRoot);
+    const CommandLine line = ParseCommandLine(
+        {"--headless", "--script", "-", "--seed", "7", "--screen=800x600", "--print-to", "out.pdf"},
+        kDefaultRoot);
     EXPECT_EQ(line.mode, CommandLine::Mode::Headless);
     EXPECT_EQ(line.script, "-");
     EXPECT_EQ(line.seed, 7u);
+    EXPECT_EQ(line.printTo, "out.pdf");
     EXPECT_EQ(line.screenWidthPixels, 800);
     EXPECT_EQ(line.screenHeightPixels, 600);
 
     const CommandLine defaults = ParseCommandLine({"--script", "demo.script", "--headless"}, kDefaultRoot);
+    EXPECT_FALSE(defaults.printTo.has_value());
     EXPECT_EQ(defaults.screenWidthPixels, 1024);
     EXPECT_EQ(defaults.screenHeightPixels, 768);
 }
@@ -72,7 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--seed", "12abc"}, "--seed wants a whole number"},
         BadArguments{{"--headless=yes", "--script", "-"}, "--headless takes no value"},
         BadArguments{{"--headless"}, "--headless needs --script"},
-        BadArguments{{"--headless", "--script", "-", "--print-to", "a.pdf"}, "--print-to works only"},
         BadArguments{{"--script", "demo.script"}, "work only with --headless"},
         BadArguments{{"--screen", "800x600"}, "work only with --headless"},
         BadArguments{{"--headless", "--script", "-", "--screen", "800"}, "--screen wants WIDTHxHEIGHT"},

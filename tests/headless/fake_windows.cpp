@@ -115,7 +115,8 @@ void StartFakeProgram(Session& session) {
 
 }  // namespace
 
-FakeProgram::FakeProgram() : session_(DataRoot("/nowhere"), Ports{messages_, screen_, pictures_, random_}) {
+FakeProgram::FakeProgram()
+    : session_(DataRoot("/nowhere"), Ports{messages_, screen_, pictures_, random_, printer_}) {
     session_.windows.Register("Main", std::make_unique<MainWindow>(session_));
     session_.windows.Register("Second", std::make_unique<SecondWindow>(session_));
 }

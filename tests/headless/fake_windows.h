@@ -5,6 +5,7 @@
 #include <string>
 
 #include "headless/headless_ports.h"
+#include "headless/json_printer.h"
 #include "headless/script_output.h"
 #include "platform/random_source.h"
 #include "windows/session.h"
@@ -39,6 +40,7 @@ class FakeProgram {
     VirtualScreen screen_{1024, 768};
     NoPictures pictures_;
     ScriptedRandom random_{{}};
+    JsonPrinterPort printer_{output_};
     Session session_;
 };
 

@@ -24,6 +24,23 @@ class RecordingMessages final : public MessagePort {
     std::function<void()> whileOpen;
 };
 
+// No printer is installed.
+class NoPrinter final : public PrinterPort {
+  public:
+    void SetPosition(int, int) override { Fail(); }
+    void SetFontSize(int) override { Fail(); }
+    void SetBold(bool) override { Fail(); }
+    void PrintText(std::string_view) override { Fail(); }
+    void SetLineWidth(int) override { Fail(); }
+    void DrawLine(int, int, int, int) override { Fail(); }
+    void NewPage() override { Fail(); }
+    void EndDocument() override { Fail(); }
+    void AbortDocument() noexcept override {}
+
+  private:
+    [[noreturn]] static void Fail() { throw PrinterError("no printer in the widget tests"); }
+};
+
 class FixedScreen final : public ScreenPort {
   public:
     ScreenSize ScreenTwips() const override { return {12000, 9000}; }
@@ -65,7 +82,8 @@ class GuiTest : public ::testing::Test {
     FixedScreen screen;
     QtPicturePort pictures;
     ScriptedRandom random{{}};
-    Session session{DataRoot("unused"), Ports{messages, screen, pictures, random}};
+    NoPrinter printer;
+    Session session{DataRoot("unused"), Ports{messages, screen, pictures, random, printer}};
     std::unique_ptr<Binder> binder = std::make_unique<Binder>(session);
     std::vector<SeenEvent> seen;
 };

@@ -22,6 +22,7 @@
 #include "platform/windows1252.h"
 #include "program/register_windows.h"
 #include "qt/binder.h"
+#include "qt/pdf_printer.h"
 #include "qt/qt_picture_port.h"
 #include "qt/qt_screen_port.h"
 #include "qt/run_gui.h"
@@ -85,7 +86,9 @@ int main(int argc, char** argv) {
     QtScreenPort screen;
     QtPicturePort pictures;
     SeededRandom random(7);
-    Session session(DataRoot(std::filesystem::path(argv[1])), Ports{messages, screen, pictures, random});
+    PdfPrinterPort printer(folder.filePath(QStringLiteral("printout.pdf")).toStdString());
+    Session session(DataRoot(std::filesystem::path(argv[1])),
+                    Ports{messages, screen, pictures, random, printer});
     Binder binder(session);
     RegisterWindows(session);
     StartProgram(session);

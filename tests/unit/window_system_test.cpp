@@ -86,6 +86,33 @@ TEST(WindowSystem, AHandlerMayUnloadItsOwnWindow) {
     EXPECT_FALSE(windows.IsLoaded("Dialog"));
 }
 
+TEST(WindowSystem, ADisabledOrHiddenControlGetsNoEventWhicheverFrontEndSendsIt) {
+    struct Case {
+        bool enabled;
+        bool visible;
+        ControlKind kind;
+        bool handled;
+    };
+    const Case cases[] = {
+        {true, true, ControlKind::Button, true},
+        {false, true, ControlKind::Button, false},  // a locked answer button
+        {true, false, ControlKind::Button, false},  // a control the window has hidden
+        {true, false, ControlKind::Timer, true},    // timers are never visible and still run
+        {false, false, ControlKind::Timer, false},  // a stopped timer does not tick
+    };
+    for (const Case& c : cases) {
+        WindowSystem windows;
+        int clicks = 0;
+        windows.Register("Form1", std::make_unique<ScriptedWindow>([&clicks](Window&) { ++clicks; }));
+        Control& control = windows.Get("Form1")("Command1");
+        control.kind = c.kind;
+        control.enabled = c.enabled;
+        control.visible = c.visible;
+        windows.Dispatch({"Form1", "Command1", EventKind::Click});
+        EXPECT_EQ(clicks, c.handled ? 1 : 0) << "enabled " << c.enabled << ", visible " << c.visible;
+    }
+}
+
 TEST(Window, FindsControlsByDesignName) {
     Window window("Form1");
     window.Add(ControlKind::Label, "Label16", {9360, 7440, 1095, 495});

@@ -1,19 +1,28 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ports.h"
+#include "platform/printer_port.h"
 #include "platform/random_source.h"
 
 namespace virav::testing {
 
-// Every message box the logic opens, answered OK at once.
+// Every message box the logic opens, answered OK at once, unless a test lets something happen while the box
+// is still open (a timer goes on ticking behind a modal box).
 class RecordingMessages final : public MessagePort {
   public:
-    void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
+    void ShowMessage(std::string_view text) override {
+        shown.emplace_back(text);
+        if (whileOpen) {
+            whileOpen();
+        }
+    }
     std::vector<std::string> shown;
+    std::function<void()> whileOpen;
 };
 
 // A 1024 x 768 pixel screen unless a test says otherwise; the busy pointer's changes are kept in order.
@@ -53,6 +62,46 @@ class CountingRandom final : public RandomSource {
   private:
     std::vector<double> values_;
     std::size_t next_ = 0;
+};
+
+// One text line as it came out: the page it is on (from 1), the print position and the font it was printed
+// in.
+struct PrintedText {
+    int page = 1;
+    int x = 0;
+    int y = 0;
+    int size = 0;
+    bool bold = false;
+    std::string text;
+
+    bool operator==(const PrintedText&) const = default;
+};
+
+// Keeps every operation in order ("position 700 2500", "size 10", "bold 1", "text No.", "width 5",
+// "line 700 2800 10500 2800", "page", "end", "abort") and the text lines of the documents that were ended.
+// With `failAt` set, the operation of that index (from 0) throws as a printer that has gone away does.
+class RecordingPrinter final : public PrinterPort {
+  public:
+    void SetPosition(int xTwips, int yTwips) override;
+    void SetFontSize(int points) override;
+    void SetBold(bool bold) override;
+    void PrintText(std::string_view windows1252Text) override;
+    void SetLineWidth(int dots) override;
+    void DrawLine(int x1Twips, int y1Twips, int x2Twips, int y2Twips) override;
+    void NewPage() override;
+    void EndDocument() override;
+    void AbortDocument() noexcept override;
+
+    int failAt = -1;
+    std::vector<std::string> operations;
+    std::vector<PrintedText> printed;  // of ended documents only
+    int endedDocuments = 0;
+
+  private:
+    void Operation(std::string text);
+
+    std::vector<PrintedText> pending_;
+    PrintedText state_;
 };
 
 }  // namespace virav::testing

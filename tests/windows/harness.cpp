@@ -10,7 +10,8 @@
 namespace virav::testing {
 
 Harness::Harness(std::unique_ptr<RandomSource> randomSource)
-    : random(std::move(randomSource)), session(tree.Root(), Ports{messages, screen, pictures, *random}) {
+    : random(std::move(randomSource)),
+      session(tree.Root(), Ports{messages, screen, pictures, *random, printer}) {
     RegisterWindows(session);
 }
 

@@ -55,6 +55,7 @@ class Harness {
     RecordingMessages messages;
     FixedScreen screen;
     FakePictures pictures;
+    RecordingPrinter printer;
     std::unique_ptr<RandomSource> random;
     Session session;
 

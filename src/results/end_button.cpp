@@ -1,0 +1,27 @@
+#include "results/end_button.h"
+
+#include "windows/window_names.h"
+
+namespace virav {
+
+void EndTest(Session& session) {
+    TestRecord& record = *session.record;
+    // The next result starts on page 1 whatever the reset keeps.
+    record.ResultPage = 0;
+    ResetTestState(record);
+
+    WindowSystem& windows = session.windows;
+    // The confirmation, the tags dialog and the five-minute warning belong to the finished test and close
+    // with its window; left open, their buttons would act on a test that no longer exists.
+    for (const char* name :
+         {window_names::kExamWindow, window_names::kFinishDialog, window_names::kTagsDialog,
+          window_names::kWarningDialog, window_names::kResultWindow}) {
+        windows.Unload(name);
+    }
+    // The selection dialog is normally closed by now; a fresh one starts with its category list read anew.
+    windows.Unload(window_names::kSelectionDialog);
+    windows.Get(window_names::kSelectionDialog);
+    windows.Show(window_names::kSelectionDialog);
+}
+
+}  // namespace virav

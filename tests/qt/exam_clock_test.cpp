@@ -1,0 +1,101 @@
+// The real windows on the sample tree, worked through their widgets: what the exam window must refuse once
+// the time is up, and that the clock gets there on its own.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui_fixture.h"
+#include "program/register_windows.h"
+
+namespace virav::testing {
+namespace {
+
+class ExamClockTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterWindows(session);
+        StartProgram(session);
+        binder.Sync();
+    }
+
+    template <typename WidgetType>
+    WidgetType* Widget(const char* window, const char* control) const {
+        QWidget* top = binder.FindWindowWidget(window);
+        return top == nullptr ? nullptr : top->findChild<WidgetType*>(QString::fromLatin1(control));
+    }
+
+    // The candidate picks the Air Law Quick Quiz, confirms it and clicks Start.
+    void StartQuickQuiz() {
+        auto* categories = Widget<QComboBox>("Dialog", "Combo1");
+        ASSERT_NE(categories, nullptr);
+        categories->showPopup();
+        QAbstractItemView* popup = categories->view();
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                          popup->visualRect(categories->model()->index(0, 0)).center());
+        auto* tests = Widget<QListWidget>("Dialog", "List1");
+        ASSERT_NE(tests, nullptr);
+        const QList<QListWidgetItem*> quiz =
+            tests->findItems(QStringLiteral("Air Law Quick Quiz"), Qt::MatchExactly);
+        ASSERT_EQ(quiz.size(), 1);
+        QTest::mouseClick(tests->viewport(), Qt::LeftButton, {},
+                          tests->visualItemRect(quiz.front()).center());
+        QTest::mouseClick(Widget<QPushButton>("Dialog", "OKButton"), Qt::LeftButton);
+        ASSERT_NE(Widget<QLabel>("Form1", "Label16"), nullptr) << "OK opened the exam window";
+        QTest::mouseClick(Widget<QLabel>("Form1", "Label16"), Qt::LeftButton);
+        ASSERT_EQ(session.record->TestStarted, 1);
+    }
+
+    // The same countdown, at a pace a test can wait for: every tick still counts 7.5 seconds of the
+    // allowance.
+    void HurryTheClock() {
+        session.windows.Get("Form1")("Timer1").interval = 5;
+        binder.Sync();
+    }
+
+    RecordingMessages messages;
+    FixedScreen screen;
+    QtPicturePort pictures;
+    SeededRandom random{1};
+    NoPrinter printer;
+    Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
+    Binder binder{session};
+};
+
+TEST_F(ExamClockTest, TheClockRunsOutOnItsOwnAndTheWindowRefusesAllButFinish) {
+    StartQuickQuiz();
+    const TestRecord& record = *session.record;
+    EXPECT_EQ(Widget<QLabel>("Form1", "Label5")->text(), QString::number(2 * record.TotalPoints));
+    HurryTheClock();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record.TimeUp == 1; }, 20000));
+    EXPECT_EQ(Widget<QLabel>("Form1", "Label5")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(messages.shown.empty());
+
+    const std::size_t messagesAtTimeUp = messages.shown.size();
+    session.windows.Get("Form1")("Timer1").interval = 7500;  // no further tick during the clicks below
+    binder.Sync();
+    QTest::mouseClick(Widget<QPushButton>("Form1", "Command1"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QLineEdit>("Form1", "Text7(3)"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QLabel>("Form1", "Label22"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QLabel>("Form1", "Label21"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QLabel>("Form1", "Label16"), Qt::LeftButton);
+    EXPECT_EQ(record.ChosenLetters[0], "") << "the answer button is locked";
+    EXPECT_EQ(record.CurrentQuestion, 0) << "the number boxes and the step buttons are locked";
+    EXPECT_NE(record.TagStates[0], 9) << "Tag / Clear is locked";
+    EXPECT_EQ(messages.shown.size(), messagesAtTimeUp) << "a locked control gets no click, so no message";
+
+    QTest::mouseClick(Widget<QLabel>("Form1", "Label17"), Qt::LeftButton);
+    EXPECT_FALSE(session.windows.Get("Form1")("Timer1").enabled) << "Finish stays usable and marks at once";
+    QWidget* results = binder.FindWindowWidget("Form2");
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+}
+
+}  // namespace
+}  // namespace virav::testing
