@@ -23,15 +23,16 @@ struct Column {
     int firstIndex;
     int left;
     int width;
+    int headingWidth;  // the last heading runs on past its narrow column, to the window's edge
 };
 
 // Left to right; Text3 carries three of the columns at different index ranges.
 constexpr Column kColumns[] = {
-    {"Label5", "No.", "Text2", 0, 480, 495},
-    {"Label6", "Area of Knowledge ", "Text1", 0, 960, 6495},
-    {"Label7", "Topic", "Text3", 0, 7440, 1815},
-    {"Label8", "Result", "Text3", kResultColumnOffset, 9240, 1215},
-    {"Label15", "Ques Bank No.", "Text3", kBankNumberColumnOffset, 10440, 975},
+    {"Label5", "No.", "Text2", 0, 480, 495, 495},
+    {"Label6", "Area of Knowledge ", "Text1", 0, 960, 6495, 6495},
+    {"Label7", "Topic", "Text3", 0, 7440, 1815, 1815},
+    {"Label8", "Result", "Text3", kResultColumnOffset, 9240, 1215, 1215},
+    {"Label15", "Ques Bank No.", "Text3", kBankNumberColumnOffset, 10440, 975, 1500},
 };
 
 Control& AddLargeLabel(Window& window, std::string name, Rect rect, std::string caption) {
@@ -51,7 +52,7 @@ void AddHeader(Window& window) {
 
 void AddGrid(Window& window) {
     for (const Column& column : kColumns) {
-        Control& heading = AddLabel(window, column.heading, {column.left, kHeadingTop, column.width, 240},
+        Control& heading = AddLabel(window, column.heading, {column.left, kHeadingTop, column.headingWidth, 240},
                                     column.caption, SystemColour::WindowText, SystemColour::ButtonFace);
         heading.bold = true;
     }

@@ -1,5 +1,6 @@
-// Opens the selection dialog and the exam window on a data tree offscreen, the way a candidate would (choose
-// the first category and its first test, OK, Start), and saves what the windows show as PNG files.
+// Opens the windows on a data tree offscreen, the way a candidate would (choose the first category and its
+// first test, OK, Start; answer, Finish, Get Result; review the first row), and saves what the selection
+// dialog, the exam window, the result window and the references window show as PNG files.
 //
 //     qt_screenshots <data root> <output folder>
 //
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +120,26 @@ int main(int argc, char** argv) {
     }
     QTest::mouseClick(start, Qt::LeftButton);
     if (!Save(binder, "Form1", folder, "exam.png")) {
+        return 1;
+    }
+
+    // Answer the first question, finish, confirm: the result window. Then review the first row.
+    QTest::mouseClick(Find<QPushButton>(binder, "Form1", "Command1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QLabel>(binder, "Form1", "Label17"), Qt::LeftButton);
+    auto* getResult = Find<QPushButton>(binder, "Dialog1", "OKButton");
+    if (getResult == nullptr) {
+        return Fail("Finish did not ask for confirmation");
+    }
+    QTest::mouseClick(getResult, Qt::LeftButton);
+    if (!Save(binder, "Form2", folder, "results.png")) {
+        return 1;
+    }
+    auto* firstTitle = Find<QLineEdit>(binder, "Form2", "Text1(0)");
+    if (firstTitle == nullptr) {
+        return Fail("the result window has no title boxes");
+    }
+    QTest::mouseClick(firstTitle, Qt::LeftButton);
+    if (!Save(binder, "Form3", folder, "references.png")) {
         return 1;
     }
     return messages.count == 0 ? 0 : 1;
