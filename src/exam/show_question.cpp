@@ -66,6 +66,8 @@ void ShowQuestion(TestRecord& record, Window& examWindow) {
     ApplyLayout(examWindow, answers[3].empty());
     record.LastShownQuestion = record.CurrentQuestion;
     examWindow("Label4").text = DecimalText(slot + 1);
+    // The question's own points, beside its number: the clock gives two minutes for each of them.
+    examWindow("Label8").text = record.QuestionPoints[slot];
 }
 
 }  // namespace virav

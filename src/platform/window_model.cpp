@@ -27,6 +27,11 @@ Control* Window::Find(std::string_view designName) {
     return found == byName_.end() ? nullptr : found->second;
 }
 
+const Control* Window::Find(std::string_view designName) const {
+    const auto found = byName_.find(designName);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
 Control& Window::operator()(std::string_view designName) {
     Control* control = Find(designName);
     if (control == nullptr) {

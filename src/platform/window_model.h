@@ -100,6 +100,7 @@ class Window {
     Control& operator()(std::string_view designName);
     const Control& operator()(std::string_view designName) const;
     Control* Find(std::string_view designName);
+    const Control* Find(std::string_view designName) const;
     // Element `index` of a control array: Text7(11) is ("Text7", 11).
     Control& operator()(std::string_view arrayName, int index);
 

@@ -107,19 +107,31 @@ void WindowSystem::Maximise(std::string_view name) {
     Notice(name, WindowAction::Maximise);
 }
 
+namespace {
+
+// A disabled control takes no input and its timer does not run; a hidden control, or any control of a hidden
+// window, cannot be reached by the candidate. Timers are never visible and run in hidden windows too, so only
+// their enabled state counts.
+bool Reachable(const Window& window, const UiEvent& event) {
+    const Control* control = event.control.empty() ? nullptr : window.Find(event.control);
+    if (control != nullptr && control->kind == ControlKind::Timer) {
+        return control->enabled;
+    }
+    if (!window.visible) {
+        return false;
+    }
+    return control == nullptr || (control->enabled && control->visible);
+}
+
+}  // namespace
+
 void WindowSystem::Dispatch(const UiEvent& event) {
     Entry& entry = EntryFor(event.window);
     if (!entry.window) {
         return;
     }
-    if (!event.control.empty()) {
-        const Control* control = entry.window->Find(event.control);
-        // A disabled control takes no input and its timer does not run; a hidden one cannot be reached.
-        // Timers are never visible, so only their enabled state counts.
-        if (control != nullptr &&
-            (!control->enabled || (!control->visible && control->kind != ControlKind::Timer))) {
-            return;
-        }
+    if (!Reachable(*entry.window, event)) {
+        return;
     }
     ++dispatchDepth_;
     try {

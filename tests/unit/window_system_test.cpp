@@ -77,7 +77,7 @@ TEST(WindowSystem, AHandlerMayUnloadItsOwnWindow) {
                          windows.Get("Form1");
                      }));
     windows.Register("Form1", std::make_unique<ScriptedWindow>([](Window&) {}));
-    windows.Get("Dialog");
+    windows.Show("Dialog");
     windows.Dispatch({"Dialog", "Command1", EventKind::Click});
     EXPECT_FALSE(windows.IsLoaded("Dialog"));
     ASSERT_EQ(windows.LoadedWindows().size(), 1u);
@@ -86,30 +86,36 @@ TEST(WindowSystem, AHandlerMayUnloadItsOwnWindow) {
     EXPECT_FALSE(windows.IsLoaded("Dialog"));
 }
 
-TEST(WindowSystem, ADisabledOrHiddenControlGetsNoEventWhicheverFrontEndSendsIt) {
+TEST(WindowSystem, ADisabledOrHiddenControlOrAHiddenWindowGetsNoEventWhicheverFrontEndSendsIt) {
     struct Case {
+        bool windowVisible;
         bool enabled;
         bool visible;
         ControlKind kind;
         bool handled;
     };
     const Case cases[] = {
-        {true, true, ControlKind::Button, true},
-        {false, true, ControlKind::Button, false},  // a locked answer button
-        {true, false, ControlKind::Button, false},  // a control the window has hidden
-        {true, false, ControlKind::Timer, true},    // timers are never visible and still run
-        {false, false, ControlKind::Timer, false},  // a stopped timer does not tick
+        {true, true, true, ControlKind::Button, true},
+        {true, false, true, ControlKind::Button, false},  // a locked answer button
+        {true, true, false, ControlKind::Button, false},  // a control the window has hidden
+        {false, true, true, ControlKind::Button, false},  // a window not on the screen
+        {true, true, false, ControlKind::Timer, true},    // timers are never visible and still run
+        {false, true, false, ControlKind::Timer, true},   // even in a hidden window
+        {true, false, false, ControlKind::Timer, false},  // a stopped timer does not tick
     };
     for (const Case& c : cases) {
         WindowSystem windows;
         int clicks = 0;
         windows.Register("Form1", std::make_unique<ScriptedWindow>([&clicks](Window&) { ++clicks; }));
-        Control& control = windows.Get("Form1")("Command1");
+        Window& window = windows.Get("Form1");
+        window.visible = c.windowVisible;
+        Control& control = window("Command1");
         control.kind = c.kind;
         control.enabled = c.enabled;
         control.visible = c.visible;
         windows.Dispatch({"Form1", "Command1", EventKind::Click});
-        EXPECT_EQ(clicks, c.handled ? 1 : 0) << "enabled " << c.enabled << ", visible " << c.visible;
+        EXPECT_EQ(clicks, c.handled ? 1 : 0)
+            << "window visible " << c.windowVisible << ", enabled " << c.enabled << ", visible " << c.visible;
     }
 }
 

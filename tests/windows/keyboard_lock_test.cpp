@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -41,12 +43,13 @@ TEST(KeyboardLock, AnswersKeysWithTheMessageAndCtrlAloneWithTheCopyNotice) {
                      " shift " + std::to_string(key.shift));
         Harness h;
         h.LoadStandardTest();
-        h.session.windows.Get(key.window);
+        h.session.windows.Show(key.window);  // a key reaches only a window on the screen
         h.Notices();
         h.Key(key.window, key.control, key.keyCode, key.shift);
         EXPECT_EQ(h.messages.shown, key.message ? Strings{std::string(kKeyboardDisabledMessage)} : Strings{});
         EXPECT_EQ(h.Loaded("Form1").visible, true);
-        const bool noticeShown = h.session.windows.IsLoaded("Dialog5") && h.Loaded("Dialog5").visible;
+        const std::vector<std::string> notices = h.Notices();
+        const bool noticeShown = std::find(notices.begin(), notices.end(), "Dialog5 show") != notices.end();
         EXPECT_EQ(noticeShown, key.notice);
     }
 }
@@ -77,7 +80,7 @@ TEST(CopyNotice, OkHidesItAndShowingItAgainChangesNothing) {
 
 TEST(Backdrop, AClickSendsItToTheBack) {
     Harness h;
-    h.session.windows.Get("Form5");
+    h.session.windows.Show("Form5");
     h.Notices();
     h.Click("Form5");
     EXPECT_EQ(h.Notices(), Strings{"Form5 lower"});

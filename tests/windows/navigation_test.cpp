@@ -61,6 +61,7 @@ TEST(Start, ATestWithoutPointsIsRefused) {
     h.AddQuestion("Air Law", 1, "Low", "0", StandardQuestion(1));
     h.PutSlots({{"Air Law", 1, "Low", "0"}});
     Window& exam = h.session.windows.Get("Form1");
+    h.session.windows.Show("Form1");
     h.Click("Form1", "Label16");
     EXPECT_EQ(h.messages.shown, Strings{std::string(kNoAllowanceMessage)});
     EXPECT_EQ(h.Record().TestStarted, 0);

@@ -131,13 +131,20 @@ TEST_F(ShowQuestionTest, AnEmptyAnswerCDisablesItsButtonButKeepsTheBox) {
     EXPECT_TRUE(window("Command3").enabled);
 }
 
-TEST_F(ShowQuestionTest, ShowsTheQuestionNumberAndRemembersTheSlot) {
-    for (const auto& [slot, number] : {std::pair{0, "1"}, std::pair{74, "75"}}) {
-        PutQuestion(slot, "a", "a");
-        record.CurrentQuestion = static_cast<Int16>(slot);
+TEST_F(ShowQuestionTest, ShowsTheQuestionNumberAndItsOwnPointsAndRemembersTheSlot) {
+    struct Case {
+        int slot;
+        const char* number;
+        const char* points;
+    };
+    for (const Case c : {Case{0, "1", "3"}, Case{74, "75", "1"}, Case{5, "6", "2.5"}}) {
+        PutQuestion(c.slot, "a", "a");
+        record.QuestionPoints[c.slot] = c.points;
+        record.CurrentQuestion = static_cast<Int16>(c.slot);
         ShowQuestion(record, window);
-        EXPECT_EQ(window("Label4").text, number);
-        EXPECT_EQ(record.LastShownQuestion, slot);
+        EXPECT_EQ(window("Label4").text, c.number);
+        EXPECT_EQ(window("Label8").text, c.points) << "not the design's fixed 1";
+        EXPECT_EQ(record.LastShownQuestion, c.slot);
     }
 }
 
