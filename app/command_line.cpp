@@ -1,10 +1,13 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <fstream>
 #include <string_view>
 #include <utility>
 
 #include "record/numeric.h"
+#include "script/script_arguments.h"
+#include "script/script_error.h"
 
 namespace virav {
 namespace {
@@ -21,6 +24,17 @@ void ParseScreen(std::string_view text, CommandLine& line) {
     }
     line.screenWidthPixels = *width;
     line.screenHeightPixels = *height;
+}
+
+// A factor from 0.5 to 4: the size of the test windows against their design.
+double ParseScale(const std::string& text) {
+    double scale = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    if (error != std::errc() || end != text.data() + text.size() || !(scale >= 0.5 && scale <= 4)) {
+        throw UsageError("--scale wants a factor from 0.5 to 4, such as 1 for the designed size, not \"" +
+                         text + "\"");
+    }
+    return scale;
 }
 
 // Walks the arguments, splitting "--name=value" and taking the value of an option from the next argument.
@@ -71,6 +85,13 @@ class ArgumentReader {
 
 void CheckModeOptions(const CommandLine& line, bool screenGiven) {
     if (line.mode == CommandLine::Mode::Headless) {
+        // The scripts and their output speak in designed twips; a scale would change nothing there.
+        if (line.scale) {
+            throw UsageError("--scale works only with the windows, not with --headless");
+        }
+        if (line.recordTo) {
+            throw UsageError("--record works only with the windows; a headless run is a script already");
+        }
         if (line.script.empty()) {
             throw UsageError("--headless needs --script FILE (or --script - for the standard input)");
         }
@@ -119,6 +140,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
             if (line.script.empty()) {
                 throw UsageError("--script needs a file name, or - for the standard input");
             }
+        } else if (name == "--record") {
+            line.recordTo = reader.Value();
+            if (line.recordTo->empty()) {
+                throw UsageError("--record needs a file name");
+            }
+        } else if (name == "--scale") {
+            line.scale = ParseScale(reader.Value());
         } else if (name == "--screen") {
             ParseScreen(reader.Value(), line);
             screenGiven = true;
@@ -129,14 +157,36 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     line.mode = headless ? CommandLine::Mode::Headless : CommandLine::Mode::Gui;
     CheckModeOptions(line, screenGiven);
     if (!std::filesystem::is_directory(line.dataRoot)) {
-        throw UsageError("the data root " + line.dataRoot.string() + " is not a folder");
+        throw DataRootError("the data root " + line.dataRoot.string() + " is not a folder", line.dataRoot,
+                            line.mode == CommandLine::Mode::Gui);
     }
     return line;
 }
 
+CommandLine ParseCommandLineAndScriptArguments(const std::vector<std::string>& arguments,
+                                               const std::filesystem::path& defaultDataRoot) {
+    // The first reading only finds the script: the data root is judged once the script's arguments are in,
+    // since the script may name the one to use.
+    std::vector<std::string> probe{"--data-root", "."};
+    probe.insert(probe.end(), arguments.begin(), arguments.end());
+    const CommandLine first = ParseCommandLine(probe, defaultDataRoot);
+    std::vector<std::string> all;
+    if (first.mode == CommandLine::Mode::Headless && first.script != "-") {
+        // A script that cannot be read is reported where it is opened.
+        std::ifstream script(first.script, std::ios::binary);
+        try {
+            all = ScriptArguments(script);
+        } catch (const ScriptError& error) {
+            throw UsageError("the \"#! args\" of the script " + first.script + ": " + error.what());
+        }
+    }
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return ParseCommandLine(all, defaultDataRoot);
+}
+
 std::string UsageText() {
     return "Usage:\n"
-           "  virav [--data-root DIR] [--seed N] [--print-to FILE.pdf]\n"
+           "  virav [--data-root DIR] [--seed N] [--scale F] [--print-to FILE.pdf] [--record FILE]\n"
            "  virav --headless --script FILE|- [--data-root DIR] [--seed N] [--screen WxH] [--print-to "
            "FILE.pdf]\n"
            "\n"
@@ -148,7 +198,11 @@ std::string UsageText() {
            "  --seed N            make every random draw repeat from run to run\n"
            "  --print-to FILE     print the result statistics to a PDF file instead of the printer;\n"
            "                      headless without it, the printouts are written as JSON Lines\n"
+           "  --scale F           the exam, result and references windows at F times their designed size\n"
+           "                      (1 for 800x600 pixels; by default they fill the screen)\n"
            "  --screen WxH        headless: the screen size in pixels (default 1024x768)\n"
+           "  --record FILE       write the sitting as a script that --headless --script FILE replays;\n"
+           "                      the script's \"#! args\" line names the seed, data root and screen\n"
            "  --help              show this text\n";
 }
 

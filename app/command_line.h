@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace virav {
@@ -15,15 +16,32 @@ class UsageError : public std::runtime_error {
     explicit UsageError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// The data root (given or by default) is not a folder. The windows report it too, in a message box, for a
+// candidate who started the program from a desktop and sees no terminal.
+class DataRootError : public UsageError {
+  public:
+    DataRootError(const std::string& what, std::filesystem::path dataRoot, bool windows)
+        : UsageError(what), dataRoot_(std::move(dataRoot)), windows_(windows) {}
+    const std::filesystem::path& DataRoot() const { return dataRoot_; }
+    // Whether the command line asked for the windows (not --headless).
+    bool ForWindows() const { return windows_; }
+
+  private:
+    std::filesystem::path dataRoot_;
+    bool windows_;
+};
+
 struct CommandLine {
     enum class Mode { Gui, Headless, Help };
     Mode mode = Mode::Gui;
     std::filesystem::path dataRoot;
     std::optional<std::uint64_t> seed;
     std::optional<std::string>
-        printTo;                   // print to this PDF file instead of the printer (or the output lines)
-    std::string script;            // headless only: a file, or "-" for the standard input
-    int screenWidthPixels = 1024;  // headless only
+        printTo;                  // print to this PDF file instead of the printer (or the output lines)
+    std::optional<double> scale;  // windows only: the size of the test windows against their design
+    std::string script;           // headless only: a file, or "-" for the standard input
+    std::optional<std::filesystem::path> recordTo;  // windows only: write the sitting as a script here
+    int screenWidthPixels = 1024;                   // headless only
     int screenHeightPixels = 768;
 };
 
@@ -31,6 +49,12 @@ struct CommandLine {
 // Anything that does not fit, or a data root that is not a folder, is a UsageError.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                              const std::filesystem::path& defaultDataRoot);
+
+// As ParseCommandLine, but a headless run's script file may add arguments in its "#! args" lines (a recorded
+// sitting names its seed, data root and screen there). They count as if written before the command line's
+// own, so that the command line wins.
+CommandLine ParseCommandLineAndScriptArguments(const std::vector<std::string>& arguments,
+                                               const std::filesystem::path& defaultDataRoot);
 
 std::string UsageText();
 

@@ -49,10 +49,15 @@ int RunWithoutWindows(int& argc, char** argv, const virav::CommandLine& line) {
 int main(int argc, char** argv) {
     virav::CommandLine line;
     try {
-        line =
-            virav::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), VIRAV_DEFAULT_DATA_ROOT);
+        line = virav::ParseCommandLineAndScriptArguments(std::vector<std::string>(argv + 1, argv + argc),
+                                                         VIRAV_DEFAULT_DATA_ROOT);
     } catch (const virav::UsageError& error) {
         std::cerr << "virav: " << error.what() << "\n\n" << virav::UsageText();
+        // Started from a desktop, the candidate sees no terminal: the windows say it as well.
+        if (const auto* dataRoot = dynamic_cast<const virav::DataRootError*>(&error);
+            dataRoot != nullptr && dataRoot->ForWindows()) {
+            virav::ShowDataRootFailure(argc, argv, dataRoot->DataRoot());
+        }
         return kUsageStatus;
     }
     switch (line.mode) {
@@ -64,5 +69,6 @@ int main(int argc, char** argv) {
         case virav::CommandLine::Mode::Gui:
             break;
     }
-    return virav::RunGui(argc, argv, virav::GuiOptions{line.dataRoot, line.seed, line.printTo});
+    return virav::RunGui(
+        argc, argv, virav::GuiOptions{line.dataRoot, line.seed, line.printTo, line.scale, line.recordTo});
 }

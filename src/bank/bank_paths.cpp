@@ -22,8 +22,8 @@ constexpr std::array<BankFolder, 6> kFolders{{{"Ques", "Question"},
 std::filesystem::path BankFile(const DataRoot& root, std::string_view set, long long questionNumber,
                                BankText text) {
     const BankFolder& kind = kFolders[static_cast<std::size_t>(text)];
-    return root.QuestionSetFolder(set) / kind.folder /
-           (std::string(kind.filePrefix) + FileNumber(questionNumber) + ".txt");
+    return root.Find({"QuestionSet", SafeName(set, "question set"), kind.folder,
+                      std::string(kind.filePrefix) + FileNumber(questionNumber) + ".txt"});
 }
 
 }  // namespace virav

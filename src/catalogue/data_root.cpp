@@ -7,82 +7,110 @@ namespace virav {
 
 namespace fs = std::filesystem;
 
-fs::path SafeName(std::string_view name, std::string_view what) {
+std::string_view SafeName(std::string_view name, std::string_view what) {
     const bool leaves = name.empty() || name == "." || name == ".." ||
                         name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos;
     if (leaves) {
         throw RunError(ErrorKind::FileNotFound, "File not found: the " + std::string(what) + " name \"" +
                                                     std::string(name) + "\" is not usable");
     }
-    return fs::path(std::string(name));
+    return name;
 }
 
 std::string FileNumber(long long questionNumber) {
     return DecimalText(ToInt16(double(questionNumber) - 1));
 }
 
+fs::path DataRoot::Find(std::initializer_list<std::string_view> pieces) const {
+    fs::path path = root_;
+    bool resolving = true;
+    for (const std::string_view piece : pieces) {
+        std::string entry;
+        if (resolving) {
+            entry = names_->Resolve(path, piece);
+            resolving = !entry.empty();
+        }
+        path /= resolving ? entry : std::string(piece);
+    }
+    return path;
+}
+
 fs::path DataRoot::CategoryList() const {
-    return root_ / "TestSets" / "Categories" / "Primary.txt";
+    return Find({"TestSets", "Categories", "Primary.txt"});
 }
 
 fs::path DataRoot::TestList(std::string_view category) const {
-    SafeName(category, "category");
-    return root_ / "TestSets" / "Categories" / (std::string(category) + ".txt");
+    return Find({"TestSets", "Categories", std::string(SafeName(category, "category")) + ".txt"});
+}
+
+fs::path DataRoot::InTestFolder(std::string_view category, std::string_view test,
+                                std::string_view file) const {
+    SafeName(test, "test");
+    const std::string folder = std::string(test) + "Set";
+    const std::string_view categoryName = SafeName(category, "category");
+    const std::string_view testFolder = SafeName(folder, "test");
+    return file.empty() ? Find({"TestSets", categoryName, testFolder})
+                        : Find({"TestSets", categoryName, testFolder, file});
 }
 
 fs::path DataRoot::TestFolder(std::string_view category, std::string_view test) const {
-    SafeName(test, "test");
-    return root_ / "TestSets" / SafeName(category, "category") / SafeName(std::string(test) + "Set", "test");
+    return InTestFolder(category, test, {});
 }
 
 fs::path DataRoot::TestData(std::string_view category, std::string_view test) const {
-    return TestFolder(category, test) / "TestData.txt";
+    return InTestFolder(category, test, "TestData.txt");
 }
 
 fs::path DataRoot::QuestionLinks(std::string_view category, std::string_view test) const {
-    return TestFolder(category, test) / "QuestionLink.txt";
+    return InTestFolder(category, test, "QuestionLink.txt");
 }
 
 fs::path DataRoot::QuestionSetFolder(std::string_view set) const {
-    return root_ / "QuestionSet" / SafeName(set, "question set");
+    return Find({"QuestionSet", SafeName(set, "question set")});
 }
 
 fs::path DataRoot::LevelFile(std::string_view set, long long number) const {
-    return QuestionSetFolder(set) / "Level" / ("Level" + FileNumber(number) + ".txt");
+    return Find(
+        {"QuestionSet", SafeName(set, "question set"), "Level", "Level" + FileNumber(number) + ".txt"});
 }
 
 fs::path DataRoot::PointsFile(std::string_view set, long long number) const {
-    return QuestionSetFolder(set) / "Points" / ("Points" + FileNumber(number) + ".txt");
+    return Find(
+        {"QuestionSet", SafeName(set, "question set"), "Points", "Points" + FileNumber(number) + ".txt"});
 }
 
 fs::path DataRoot::DisabledList() const {
-    return root_ / "History" / "Disabled.txt";
+    return Find({"History", "Disabled.txt"});
+}
+
+fs::path DataRoot::InReferenceFolder(std::string_view set, long long number, std::string_view file) const {
+    const std::string folder = std::string(SafeName(set, "question set")) + "Ref";
+    const std::string question = "Q" + DecimalText(number);
+    return file.empty() ? Find({"Refs", folder, question}) : Find({"Refs", folder, question, file});
 }
 
 fs::path DataRoot::ReferenceFolder(std::string_view set, long long number) const {
-    SafeName(set, "question set");
-    return root_ / "Refs" / (std::string(set) + "Ref") / ("Q" + DecimalText(number));
+    return InReferenceFolder(set, number, {});
 }
 
 fs::path DataRoot::AreaFile(std::string_view set, long long number) const {
-    return ReferenceFolder(set, number) / "Area.txt";
+    return InReferenceFolder(set, number, "Area.txt");
 }
 
 fs::path DataRoot::CommentsFile(std::string_view set, long long number) const {
-    return ReferenceFolder(set, number) / "Comments.txt";
+    return InReferenceFolder(set, number, "Comments.txt");
 }
 
 fs::path DataRoot::FigureListFile(std::string_view set, long long number) const {
-    return ReferenceFolder(set, number) / "FigArray.txt";
+    return InReferenceFolder(set, number, "FigArray.txt");
 }
 
 fs::path DataRoot::AnswerFigureListFile(std::string_view set, long long number) const {
-    return ReferenceFolder(set, number) / "AnsFigArray.txt";
+    return InReferenceFolder(set, number, "AnsFigArray.txt");
 }
 
 fs::path DataRoot::FigureFile(std::string_view name) const {
-    SafeName(name, "figure");
-    return root_ / "FigFiles" / (std::string(name) + ".jpg");
+    return Find({"FigFiles", std::string(SafeName(name, "figure")) + ".jpg"});
 }
 
 }  // namespace virav

@@ -1,18 +1,34 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "catalogue/folder_names.h"
 
 namespace virav {
 
 // The one data directory and every path under it. Paths are the fixed pieces of the tree joined with names
 // read from the data; a name that could leave the tree (empty, "." or "..", or holding a separator or a drive
 // colon) makes the path a FileNotFound error for the step that needs it, as a missing file would.
+// Every piece below the root is resolved as the tree's authors saw it on Windows: see FolderNames. Copies of
+// a DataRoot share the names of the folders listed so far.
 class DataRoot {
   public:
-    explicit DataRoot(std::filesystem::path root) : root_(std::move(root)) {}
+    explicit DataRoot(std::filesystem::path root)
+        : root_(std::move(root)), names_(std::make_shared<FolderNames>()) {}
     const std::filesystem::path& Path() const { return root_; }
+
+    // The root joined with `pieces`, each one the entry of its folder that it stands for; from the first
+    // piece that names nothing on, the pieces are kept as given, so that the path names the missing file.
+    std::filesystem::path Find(std::initializer_list<std::string_view> pieces) const;
+
+    // Told of every name that the tree spells only in other letter case.
+    void ObserveCaseMatches(FolderNames::CaseMatchObserver observer) const {
+        names_->ObserveCaseMatches(std::move(observer));
+    }
 
     // The catalogue and the test definitions.
     std::filesystem::path CategoryList() const;
@@ -40,11 +56,18 @@ class DataRoot {
     std::filesystem::path QuestionSetFolder(std::string_view set) const;
 
   private:
+    // A file of the folder, or the folder itself when `file` is empty.
+    std::filesystem::path InTestFolder(std::string_view category, std::string_view test,
+                                       std::string_view file) const;
+    std::filesystem::path InReferenceFolder(std::string_view set, long long number,
+                                            std::string_view file) const;
+
     std::filesystem::path root_;
+    std::shared_ptr<FolderNames> names_;
 };
 
 // The name as one path component, or a FileNotFound error naming `what` when it would leave its folder.
-std::filesystem::path SafeName(std::string_view name, std::string_view what);
+std::string_view SafeName(std::string_view name, std::string_view what);
 
 // Bank, level and points files of question k are numbered k - 1, in 16-bit arithmetic.
 std::string FileNumber(long long questionNumber);

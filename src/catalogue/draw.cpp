@@ -52,7 +52,8 @@ void CopyPicks(TestRecord& record, const LevelView& level, long long firstPick, 
 
 void SumLevelTotals(TestRecord& record) {
     record.HighPointsTotal = record.MediumPointsTotal = record.LowPointsTotal = 0;
-    for (long long row = 0; row <= 2000 && !record.LinkLevels[row].empty(); ++row) {
+    // The levels end at the first empty one or at the last row the table holds, which a full link list fills.
+    for (long long row = 0; row <= record.LinkLevels.UpperBound() && !record.LinkLevels[row].empty(); ++row) {
         const double points = LeadingNumber(record.LinkPoints[row]);
         const Text& level = record.LinkLevels[row];
         Int16& total = level == "High"     ? record.HighPointsTotal

@@ -35,8 +35,10 @@ void AddHeadingStrip(Window& window) {
          kCaptionSize);
     Bold(AddLabel(window, "Label8", {11160, 960, 615, 375}, "1", colours::kDarkBlue, colours::kCyan),
          kCaptionSize);
-    AddLabel(window, "Label6", {10920, 960, 255, 375}, "", colours::kDarkBlue, colours::kCyan);
-    AddLabel(window, "Label9", {1920, 960, 135, 375}, "", colours::kDarkBlue, colours::kCyan);
+    // The two fillers end where the captions beside them begin: lying above those, a filler one pixel too
+    // wide would paint over the first column of their text.
+    AddLabel(window, "Label6", {10920, 960, 240, 375}, "", colours::kDarkBlue, colours::kCyan);
+    AddLabel(window, "Label9", {1920, 960, 120, 375}, "", colours::kDarkBlue, colours::kCyan);
 }
 
 void AddQuestionAndAnswers(Window& window) {
@@ -151,7 +153,9 @@ void AddDecoration(Window& window) {
     const Rect lines[] = {{1920, 2925, 9855, 0}, {1920, 3570, 9855, 0}, {1920, 4545, 6615, 0},
                           {1920, 5505, 6615, 0}, {1920, 6465, 6615, 0}, {1920, 7455, 6615, 0},
                           {9240, 3240, 0, 4815}, {9240, 8160, 2655, 0}, {120, 8220, 9135, 0},
-                          {120, 8520, 9135, 0},  {1920, 7635, 9855, 0}};
+                          {120, 8520, 9135, 0},  {1920, 7635, 7320, 0}};
+    // Line11, the rule above the step buttons, stops at the tutorial column's rule (Line7): running on, it
+    // would cross the Start and Finish captions.
     for (int index = 0; index < 11; ++index) {
         Control& line = window.Add(ControlKind::Line, "Line" + std::to_string(index + 1), lines[index]);
         line.foreground = colours::kBlue;

@@ -5,7 +5,10 @@
 namespace virav {
 
 inline constexpr int kExamWindowWidth = 12000;
-inline constexpr int kExamWindowHeight = 9000;
+// The design gives 12000 x 9000, but that is the whole window on the platform the designs come from; as a
+// client area 9000 would cut off the Cancel button (Command5, top 8880, 255 high). 9255 holds every control
+// with the margin of the left edge (120) below the lowest, as the references window's client area does.
+inline constexpr int kExamWindowHeight = 9255;
 inline constexpr int kQuestionNumberBoxes = 96;  // Text7(0..95)
 inline constexpr int kNumberedBoxes = 75;        // boxes 0..74 carry "1".."75" in the design
 

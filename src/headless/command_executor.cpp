@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "headless/record_fields.h"
-#include "headless/script_error.h"
 #include "headless/target_lookup.h"
 #include "headless/window_dump.h"
 #include "platform/windows1252.h"
+#include "script/script_error.h"
+#include "windows/close_window.h"
 
 namespace virav {
 namespace {
@@ -129,6 +130,11 @@ void ExecuteCommand(Session& session, ScriptOutput& output, const ScriptCommand&
             break;
         case Verb::Tick:
             Tick(session, command);
+            break;
+        case Verb::Close:
+            UsableTarget(session, command.target);
+            Dispatch(session, command.target, EventKind::Close);
+            FinishClosing(session, command.target.window);
             break;
         case Verb::Dump:
             Dump(session, output, command.target);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "headless/script_command.h"
 #include "headless/script_output.h"
+#include "script/script_command.h"
 #include "windows/session.h"
 
 namespace virav {

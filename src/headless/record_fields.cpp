@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "headless/json_line.h"
-#include "headless/script_error.h"
+#include "script/script_error.h"
 
 namespace virav {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "headless/command_executor.h"
-#include "headless/script_command.h"
-#include "headless/script_error.h"
 #include "platform/windows1252.h"
+#include "script/script_command.h"
+#include "script/script_error.h"
 
 namespace virav {
 namespace {

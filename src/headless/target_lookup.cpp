@@ -1,6 +1,6 @@
 #include "headless/target_lookup.h"
 
-#include "headless/script_error.h"
+#include "script/script_error.h"
 
 namespace virav {
 

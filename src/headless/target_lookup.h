@@ -1,7 +1,7 @@
 #pragma once
 
-#include "headless/script_command.h"
 #include "platform/window_system.h"
+#include "script/script_command.h"
 
 namespace virav {
 

@@ -1,26 +1,111 @@
 #include "platform/whole_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "record/run_error.h"
 
 namespace virav {
+namespace {
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    ~FileDescriptor() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return descriptor_; }
+
+  private:
+    int descriptor_;
+};
+
+FileRead Fault(FileFault fault, std::string cause) {
+    return {{}, fault, std::move(cause)};
+}
+
+FileRead SystemFault(int error) {
+    if (error == ENOENT || error == ENOTDIR) {
+        return Fault(FileFault::Missing, "does not exist");
+    }
+    return Fault(FileFault::Unreadable, std::string("cannot be read: ") + std::strerror(error));
+}
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "named pipe";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "socket";
+    }
+    return "special file";
+}
+
+FileRead TooLarge(std::uintmax_t size, std::uintmax_t limit) {
+    return Fault(FileFault::TooLarge, "holds " + std::to_string(size) + " bytes, more than the " +
+                                          std::to_string(limit) + " a file of its kind may hold");
+}
+
+}  // namespace
+
+FileRead TryReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        return SystemFault(errno);
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        return SystemFault(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return Fault(FileFault::NotAFile, "is a " + KindOf(status.st_mode) + ", not a file");
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > limit) {
+        return TooLarge(size, limit);
+    }
+    FileRead read;
+    read.content.reserve(size);
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count == 0) {
+            return read;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return SystemFault(errno);
+        }
+        // A file that grows while it is read is held to the same limit.
+        if (read.content.size() + static_cast<std::size_t>(count) > limit) {
+            return TooLarge(read.content.size() + static_cast<std::size_t>(count), limit);
+        }
+        read.content.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit) {
+    FileRead read = TryReadWholeFile(path, limit);
+    if (read.fault != FileFault::None) {
         throw RunError(ErrorKind::FileNotFound, "File not found: " + path.string());
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw RunError(ErrorKind::FileNotFound, "File not found: " + path.string());
-    }
-    std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw RunError(ErrorKind::ReadPastEnd, "Could not read " + path.string());
-    }
-    return content;
+    return std::move(read.content);
 }
 
 }  // namespace virav

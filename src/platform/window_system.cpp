@@ -133,6 +133,9 @@ void WindowSystem::Dispatch(const UiEvent& event) {
     if (!Reachable(*entry.window, event)) {
         return;
     }
+    if (eventObserver_) {
+        eventObserver_(*entry.window, event);
+    }
     ++dispatchDepth_;
     try {
         entry.behaviour->OnEvent(*entry.window, event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,11 @@ class WindowSystem {
     // Runs the handler of a loaded window. An event for a window that is not loaded, or for a control that
     // is disabled or hidden, is dropped here, so that every front end obeys the same rule.
     void Dispatch(const UiEvent& event);
+    // Sees every event that passes those rules, just before its handler runs: whoever records a sitting
+    // listens here, where exactly what reached the logic goes by, whichever front end sent it.
+    void SetEventObserver(std::function<void(const Window&, const UiEvent&)> observer) {
+        eventObserver_ = std::move(observer);
+    }
 
     // Loaded windows in the order they were created.
     std::vector<Window*> LoadedWindows();
@@ -77,6 +83,7 @@ class WindowSystem {
     // A handler may unload its own window; the window object lives on until the outermost event has returned.
     std::vector<std::unique_ptr<Window>> retired_;
     int dispatchDepth_ = 0;
+    std::function<void(const Window&, const UiEvent&)> eventObserver_;
 };
 
 }  // namespace virav

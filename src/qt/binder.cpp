@@ -11,8 +11,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -21,9 +23,12 @@
 
 #include "qt/control_widgets.h"
 #include "qt/key_codes.h"
+#include "qt/layout_scale.h"
 #include "qt/text_codec.h"
 #include "qt/widget_style.h"
 #include "qt/window_widget.h"
+#include "windows/close_window.h"
+#include "windows/window_names.h"
 
 namespace virav {
 
@@ -34,6 +39,7 @@ struct ControlView {
     Qt::FocusPolicy ownFocusPolicy = Qt::NoFocus;
     std::optional<Control> applied;  // the model as last applied to the widget
     QPixmap pixmap;
+    const PixelMapping* mapping = nullptr;  // the window's
 };
 
 struct WindowView {
@@ -41,6 +47,7 @@ struct WindowView {
     Window* model = nullptr;
     std::string name;
     WindowWidget* widget = nullptr;
+    PixelMapping mapping;
     std::vector<std::unique_ptr<ControlView>> controls;  // design order
     std::map<std::string, ControlView*, std::less<>> byName;
 
@@ -56,49 +63,59 @@ struct WindowView {
 
 namespace {
 
-int Pixels(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-int Twips(int pixels) {
-    return pixels * 15;
-}
-
-QRect PixelRect(const Rect& rect) {
-    return QRect(Pixels(rect.left), Pixels(rect.top), Pixels(rect.width), Pixels(rect.height));
-}
-
 // Labels, images and lines are drawn on the window itself on the platform the designs come from, so they lie
 // under every control that is a window of its own, whatever the design order.
 bool IsLightweight(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Line;
 }
 
-// A line runs from (left, top) to (left + width, top + height); its widget is the box around it.
-QRect LineBox(const Rect& rect) {
-    const QPoint from(Pixels(rect.left), Pixels(rect.top));
-    const QPoint to(Pixels(rect.left + rect.width), Pixels(rect.top + rect.height));
+// A line runs from (left, top) to (left + width, top + height); its widget is the box around it, at least as
+// thick as the line's pen.
+QRect LineBox(const Rect& rect, const PixelMapping& mapping) {
+    const QPoint from = mapping.Rect({rect.left, rect.top, 0, 0}).topLeft();
+    const QPoint to = mapping.Rect({rect.left + rect.width, rect.top + rect.height, 0, 0}).topLeft();
+    const int pen = LinePenWidth(mapping.scale);
     return QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                 QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+                 QPoint(std::max({from.x(), to.x(), std::min(from.x(), to.x()) + pen - 1}),
+                        std::max({from.y(), to.y(), std::min(from.y(), to.y()) + pen - 1})));
 }
 
 bool LineRises(const Rect& rect) {
     return (rect.width < 0) != (rect.height < 0);
 }
 
-QRect ControlGeometry(const Control& control, const QPixmap& pixmap) {
+// A picture that is not stretched is drawn at its own size, times the window's scale.
+QPixmap ScaledPicture(const QPixmap& picture, double scale, qreal devicePixelRatio) {
+    if (picture.isNull() || scale == 1.0) {
+        return picture;
+    }
+    QPixmap scaled = picture.scaled(picture.size() * (scale * devicePixelRatio), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
+}
+
+QRect ControlGeometry(const Control& control, const QPixmap& pixmap, const PixelMapping& mapping) {
     if (control.kind == ControlKind::Line) {
-        return LineBox(control.rect);
+        return LineBox(control.rect, mapping);
     }
     // An image that is not stretched takes the size of its picture.
     if (control.kind == ControlKind::Image && !control.stretch && !pixmap.isNull()) {
-        return QRect(QPoint(Pixels(control.rect.left), Pixels(control.rect.top)), pixmap.size());
+        return QRect(mapping.Rect(control.rect).topLeft(), pixmap.deviceIndependentSize().toSize());
     }
-    return PixelRect(control.rect);
+    return mapping.Rect(control.rect);
 }
 
-bool TallerThanOneLine(const Control& control, const QFont& font) {
-    return Pixels(control.rect.height) * 2 > QFontMetrics(font).lineSpacing() * 3;
+bool TallerThanOneLine(const Control& control, const QFont& font, const PixelMapping& mapping) {
+    return mapping.Length(control.rect.height) * 2 > QFontMetrics(font).lineSpacing() * 3;
+}
+
+// The windowing system draws the frame; the widget is the client area the rest of the window's size leaves.
+Rect ClientRect(const Window& model) {
+    Rect client = model.rect;
+    client.width -= model.frameWidth;
+    client.height -= model.frameHeight;
+    return client;
 }
 
 QStringList ItemTexts(const std::vector<std::string>& items) {
@@ -150,6 +167,40 @@ WindowView* Binder::FindView(std::uint64_t serial) const {
     return nullptr;
 }
 
+// The scale is settled when the window is made and kept for its life, so that the candidate's moves and the
+// logic's agree on where the window is.
+PixelMapping Binder::WindowMapping(const Window& window) const {
+    if (!FollowsScreenSize(window.DesignName())) {
+        return {};
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect workArea = screen == nullptr ? QRect() : screen->availableGeometry();
+    const Rect client = ClientRect(window);
+    const double scale =
+        layoutScale_ ? *layoutScale_
+                     : ScreenFitScale(PixelMapping{}.Rect(client).size(), workArea.size(), frameMargins_);
+    return MappingFor(client, scale, workArea, frameMargins_);
+}
+
+// The frame the window system puts round a window is known only once one is on the screen; a window made
+// later is fitted to the screen with the frame of those seen before it.
+void Binder::NoteFrameMargins() {
+    for (const auto& view : views_) {
+        const QWidget& widget = *view->widget;
+        if (!widget.isVisible() || widget.isFullScreen()) {
+            continue;
+        }
+        const QRect inner = widget.geometry();
+        const QRect outer = widget.frameGeometry();
+        const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
+                               outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        if (!margins.isNull()) {
+            frameMargins_ = margins;
+            return;
+        }
+    }
+}
+
 std::unique_ptr<WindowView> Binder::CreateView(Window& window) {
     auto view = std::make_unique<WindowView>();
     view->serial = nextSerial_++;
@@ -173,6 +224,10 @@ std::unique_ptr<WindowView> Binder::CreateView(Window& window) {
     });
     view->widget->setObjectName(QString::fromStdString(view->name));
     view->widget->setAttribute(Qt::WA_QuitOnClose, false);
+    if (view->name == window_names::kBackdrop) {
+        MakeBackdrop(*view->widget);
+    }
+    view->mapping = WindowMapping(window);
     for (const auto& control : window.Controls()) {
         CreateControlView(*view, *control);
     }
@@ -183,6 +238,7 @@ std::unique_ptr<WindowView> Binder::CreateView(Window& window) {
 void Binder::CreateControlView(WindowView& view, Control& control) {
     auto controlView = std::make_unique<ControlView>();
     controlView->model = &control;
+    controlView->mapping = &view.mapping;
     const std::uint64_t serial = view.serial;
     const std::string name = control.designName;
     const auto forwardMouse = [this, serial, name](EventKind kind) { Deliver(serial, name, kind); };
@@ -211,8 +267,17 @@ void Binder::CreateControlView(WindowView& view, Control& control) {
                 edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 if (control.kind == ControlKind::TextBox) {
                     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                } else {
+                    // Copying is not allowed: the question and its answers can be neither selected nor
+                    // copied with the mouse (no selection, no context menu) nor with the keyboard. The box
+                    // still scrolls, and its key presses still reach the keyboard lock.
+                    edit->setTextInteractionFlags(Qt::NoTextInteraction);
+                    edit->setContextMenuPolicy(Qt::NoContextMenu);
+                    edit->viewport()->setCursor(Qt::ArrowCursor);
                 }
-                new MouseForwarder(edit->viewport(), forwardMouse, false);
+                // A rich text box takes no mouse input of its own, so its clicks stop at it rather than
+                // reaching the window behind; its scroll bar and the mouse wheel still scroll it.
+                new MouseForwarder(edit->viewport(), forwardMouse, control.kind == ControlKind::RichTextBox);
                 controlView->widget = edit;
             } else {
                 auto* edit = new QLineEdit(parent);
@@ -412,10 +477,12 @@ void Binder::Sync() {
         }
         ApplyWindow(*view);
     }
+    KeepBackdropBelow();
     ApplyNotices(notices);
     for (const auto& view : views_) {
         ApplyVisibility(*view);
     }
+    NoteFrameMargins();
     if (dispatchDepth_ == 0) {
         ReleaseRetired();
     }
@@ -447,15 +514,17 @@ void Binder::ApplyControl(ControlView& view) {
     }
 
     QWidget& widget = *view.widget;
+    const PixelMapping& mapping = *view.mapping;
     const QSignalBlocker blocker(&widget);
     const bool fontChanged =
         differs(&Control::fontName) || differs(&Control::fontSize) || differs(&Control::bold);
     if (fontChanged) {
-        widget.setFont(ControlFont(now.fontName, now.fontSize, now.bold));
+        widget.setFont(ControlFont(now.fontName, now.fontSize * mapping.scale, now.bold));
     }
     if (now.kind == ControlKind::Line) {
         if (differs(&Control::rect) || differs(&Control::foreground)) {
-            static_cast<LineWidget&>(widget).SetLine(LineRises(now.rect), ResolveColour(now.foreground));
+            static_cast<LineWidget&>(widget).SetLine(LineRises(now.rect), ResolveColour(now.foreground),
+                                                     LinePenWidth(mapping.scale));
         }
     } else if (differs(&Control::foreground) || differs(&Control::background)) {
         ApplyControlColours(widget, now.kind, now.foreground, now.background);
@@ -472,6 +541,7 @@ void Binder::ApplyControl(ControlView& view) {
         if (view.pixmap.isNull()) {
             label.clear();
         } else {
+            view.pixmap = ScaledPicture(view.pixmap, mapping.scale, widget.devicePixelRatioF());
             label.setPixmap(view.pixmap);
         }
     }
@@ -480,7 +550,7 @@ void Binder::ApplyControl(ControlView& view) {
         static_cast<QLabel&>(widget).setScaledContents(now.stretch);
     }
     if (differs(&Control::rect) || differs(&Control::picture) || differs(&Control::stretch)) {
-        widget.setGeometry(ControlGeometry(now, view.pixmap));
+        widget.setGeometry(ControlGeometry(now, view.pixmap, mapping));
     }
     if (differs(&Control::enabled)) {
         widget.setEnabled(now.enabled);
@@ -499,7 +569,7 @@ void Binder::ApplyControl(ControlView& view) {
                 label.setText(FromWindows1252(now.text));
             }
             if (fontChanged || differs(&Control::rect)) {
-                label.setWordWrap(TallerThanOneLine(now, label.font()));
+                label.setWordWrap(TallerThanOneLine(now, label.font(), mapping));
             }
             break;
         }
@@ -566,16 +636,9 @@ void Binder::ApplyControl(ControlView& view) {
 
 namespace {
 
-// The windowing system draws the frame; the widget is the client area the rest of the window's size leaves.
-Rect ClientRect(const Window& model) {
-    Rect client = model.rect;
-    client.width -= model.frameWidth;
-    client.height -= model.frameHeight;
-    return client;
-}
-
-void ApplyWindowGeometry(QWidget& widget, const Window& model) {
-    const QRect geometry = PixelRect(ClientRect(model));
+void ApplyWindowGeometry(QWidget& widget, const Window& model, const PixelMapping& mapping, QPoint position) {
+    const Rect client = ClientRect(model);
+    const QRect geometry(position, QSize(mapping.Length(client.width), mapping.Length(client.height)));
     if (geometry.width() > 0 && geometry.height() > 0) {
         if (model.fixedBorder) {
             widget.setFixedSize(geometry.size());
@@ -589,6 +652,36 @@ void ApplyWindowGeometry(QWidget& widget, const Window& model) {
 }
 
 }  // namespace
+
+// A window the model sets against the right edge of a window drawn larger than designed (the paging buttons
+// beside the references window) is set against that window's drawn edge instead, where the design meant it,
+// and kept on the work area; left where the model puts it, it would stand over the larger window's texts.
+QPoint Binder::ScreenPosition(const WindowView& view) const {
+    const Rect client = ClientRect(*view.model);
+    QPoint position = view.mapping.Position(client.left, client.top);
+    if (view.mapping.scale != 1.0) {
+        return position;
+    }
+    for (const auto& other : views_) {
+        const Rect& edge = other->model->rect;
+        if (other.get() == &view || other->mapping.scale == 1.0 ||
+            view.model->rect.left != edge.left + edge.width) {
+            continue;
+        }
+        const Rect otherClient = ClientRect(*other->model);
+        position.setX(other->mapping.Position(otherClient.left, otherClient.top).x() +
+                      other->mapping.Length(otherClient.width) + frameMargins_.right() +
+                      frameMargins_.left());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect workArea = screen->availableGeometry();
+            const int rightmost =
+                workArea.right() + 1 - view.mapping.Length(client.width) - frameMargins_.right();
+            position.setX(
+                std::max(workArea.left() + frameMargins_.left(), std::min(position.x(), rightmost)));
+        }
+    }
+    return position;
+}
 
 void Binder::ApplyWindow(WindowView& view) {
     const Window& model = *view.model;
@@ -604,7 +697,7 @@ void Binder::ApplyWindow(WindowView& view) {
     // A maximised window keeps its normal geometry for when it is restored.
     if (model.state == WindowState::Normal &&
         (!view.applied || !(view.rect == model.rect) || view.fixedBorder != model.fixedBorder)) {
-        ApplyWindowGeometry(widget, model);
+        ApplyWindowGeometry(widget, model, view.mapping, ScreenPosition(view));
         view.rect = model.rect;
         view.fixedBorder = model.fixedBorder;
     }
@@ -639,11 +732,44 @@ void Binder::ApplyVisibility(WindowView& view) {
             view.widget->showMaximized();
         } else {
             view.widget->showNormal();
-            ApplyWindowGeometry(*view.widget, model);
+            ApplyWindowGeometry(*view.widget, model, view.mapping, ScreenPosition(view));
             view.rect = model.rect;
             view.fixedBorder = model.fixedBorder;
         }
         view.state = model.state;
+    }
+}
+
+// The backdrop covers the whole screen and lies under every other window of the program, whatever the
+// candidate clicks: it keeps to the bottom of the stack by itself (see MakeBackdrop), and every other window
+// is transient for it, which the window systems that stack by transient parents (Wayland, say) keep above it.
+// A window gets its transient parent before it is first shown, when the window system reads it.
+void Binder::KeepBackdropBelow() {
+    WindowView* backdrop = nullptr;
+    for (const auto& view : views_) {
+        if (view->name == window_names::kBackdrop) {
+            backdrop = view.get();
+        }
+    }
+    if (backdrop == nullptr) {
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (backdrop->widget->geometry() != screen->geometry()) {
+            backdrop->widget->setGeometry(screen->geometry());
+        }
+    }
+    backdrop->widget->winId();  // its window, for the others to be transient for
+    QWindow* below = backdrop->widget->windowHandle();
+    for (const auto& view : views_) {
+        if (view.get() == backdrop || !view->model->visible) {
+            continue;
+        }
+        view->widget->winId();
+        QWindow* window = view->widget->windowHandle();
+        if (window != nullptr && window->transientParent() != below) {
+            window->setTransientParent(below);
+        }
     }
 }
 
@@ -715,7 +841,13 @@ bool Binder::WriteInput(std::uint64_t serial, const std::string& control, const 
     if (input) {
         const auto found = view->byName.find(control);
         if (found != view->byName.end() && found->second->applied) {
-            input(*found->second->model, *found->second->applied);
+            Control& model = *found->second->model;
+            const int selectedBefore = model.selected;
+            const std::string textBefore = model.text;
+            input(model, *found->second->applied);
+            if (inputObserver_ && (model.selected != selectedBefore || model.text != textBefore)) {
+                inputObserver_(view->name, model);
+            }
         }
     }
     return true;
@@ -774,11 +906,7 @@ void Binder::CloseRequested(std::uint64_t serial) {
     if (session_.Ended() || !session_.windows.IsLoaded(name)) {
         return;
     }
-    session_.windows.Unload(name);
-    const std::vector<Window*> loaded = session_.windows.LoadedWindows();
-    if (std::none_of(loaded.begin(), loaded.end(), [](const Window* window) { return window->visible; })) {
-        session_.EndProgram("closed");
-    }
+    FinishClosing(session_, name);
     Sync();
 }
 
@@ -788,11 +916,12 @@ void Binder::MovedByCandidate(std::uint64_t serial) {
         view->widget->isMaximized()) {
         return;
     }
-    const QPoint position = view->widget->pos();
+    const PixelMapping& mapping = view->mapping;
+    const QPoint position = mapping.TwipsAt(view->widget->pos());
     const QSize size = view->widget->size();
     const Window& model = *view->model;
-    const Rect rect{Twips(position.x()), Twips(position.y()), Twips(size.width()) + model.frameWidth,
-                    Twips(size.height()) + model.frameHeight};
+    const Rect rect{position.x(), position.y(), mapping.TwipsOf(size.width()) + model.frameWidth,
+                    mapping.TwipsOf(size.height()) + model.frameHeight};
     view->model->rect = rect;
     view->rect = rect;
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/ui_event.h"
+#include "qt/layout_scale.h"
 #include "windows/session.h"
 
 class QKeyEvent;
@@ -38,6 +41,15 @@ class Binder {
     // Called once, after the session has ended and the windows are gone; the program quits from here.
     void SetEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
 
+    // Told whenever the candidate changes a control's selection or text, before any event that comes with
+    // it; a selection moved in a list may come with no event at all.
+    using InputObserver = std::function<void(const std::string& window, const Control& control)>;
+    void SetInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
+
+    // How much larger than designed the exam, result and references windows are drawn: by default as much
+    // as fills the screen's work area, or the factor given here. Takes effect for windows made afterwards.
+    void SetLayoutScale(std::optional<double> scale) { layoutScale_ = scale; }
+
     // The top-level widget of a loaded window, or nullptr.
     QWidget* FindWindowWidget(std::string_view window) const;
 
@@ -45,6 +57,9 @@ class Binder {
     using InputWriter = std::function<void(Control&, Control& applied)>;
 
     WindowView* FindView(std::uint64_t serial) const;
+    PixelMapping WindowMapping(const Window& window) const;
+    QPoint ScreenPosition(const WindowView& view) const;
+    void NoteFrameMargins();
     std::unique_ptr<WindowView> CreateView(Window& window);
     void CreateControlView(WindowView& view, Control& control);
     void StackLightweightControlsBelow(WindowView& view);
@@ -56,6 +71,7 @@ class Binder {
     void ApplyVisibility(WindowView& view);
     void ShowWindow(WindowView& view);
     void ApplyNotices(const std::vector<WindowNotice>& notices);
+    void KeepBackdropBelow();
     void CloseEverything();
 
     // Writes the input that comes with an event into the model (and the record of what the widget already
@@ -78,6 +94,9 @@ class Binder {
     bool syncing_ = false;
     bool endReported_ = false;
     std::function<void()> endHandler_;
+    InputObserver inputObserver_;
+    std::optional<double> layoutScale_;
+    QMargins frameMargins_;
     // Timer ticks are queued through this object so that a tick may run while an earlier one still waits
     // in a message box.
     QObject queue_;

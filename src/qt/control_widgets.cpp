@@ -66,16 +66,20 @@ LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void LineWidget::SetLine(bool rising, const QColor& colour) {
+void LineWidget::SetLine(bool rising, const QColor& colour, int penWidth) {
     rising_ = rising;
     colour_ = colour;
+    penWidth_ = penWidth;
     update();
 }
 
+// The pen runs along the middle of the box and its square caps reach the box's ends, so a line one pen wide
+// fills its box exactly.
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(colour_, 1));
-    const QRect area = rect();
+    painter.setPen(QPen(colour_, penWidth_, Qt::SolidLine, Qt::SquareCap));
+    const qreal half = penWidth_ / 2.0;
+    const QRectF area = QRectF(rect()).adjusted(half, half, -half, -half);
     if (rising_) {
         painter.drawLine(area.bottomLeft(), area.topRight());
     } else {

@@ -58,7 +58,7 @@ class KeyForwarder final : public QObject {
 class LineWidget final : public QWidget {
   public:
     explicit LineWidget(QWidget* parent);
-    void SetLine(bool rising, const QColor& colour);
+    void SetLine(bool rising, const QColor& colour, int penWidth);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +66,7 @@ class LineWidget final : public QWidget {
   private:
     bool rising_ = false;
     QColor colour_ = Qt::black;
+    int penWidth_ = 1;
 };
 
 }  // namespace virav

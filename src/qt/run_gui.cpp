@@ -1,10 +1,12 @@
 #include "qt/run_gui.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <system_error>
 
@@ -16,6 +18,7 @@
 #include "qt/qt_picture_port.h"
 #include "qt/qt_printer_port.h"
 #include "qt/qt_screen_port.h"
+#include "qt/sitting_recording.h"
 #include "qt/text_codec.h"
 #include "windows/session.h"
 
@@ -26,6 +29,14 @@ void ShowStartFailure(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Virav"), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// Said on the terminal too, since whoever asked for a recording may be watching there rather than the screen.
+void ReportRecordingFailure(const std::filesystem::path& file) {
+    const QString text = QStringLiteral("The sitting cannot be recorded: the file \"%1\" cannot be written.")
+                             .arg(QString::fromStdString(file.string()));
+    std::cerr << "virav: " << text.toStdString() << '\n';
+    ShowStartFailure(text);
 }
 
 // The separator the system's locale writes decimals with, as the minutes figures show it; a separator the
@@ -40,6 +51,32 @@ std::string LocaleDecimalSeparator() {
 }
 
 }  // namespace
+
+QString DataRootFailureText(const std::filesystem::path& dataRoot) {
+    const QString folder = QDir::toNativeSeparators(QString::fromStdU16String(dataRoot.u16string()));
+    std::error_code error;
+    if (std::filesystem::exists(dataRoot, error)) {
+        return QStringLiteral("The data folder \"%1\" is not a folder, so no test can be offered.").arg(folder);
+    }
+    return QStringLiteral("The data folder \"%1\" does not exist, so no test can be offered.").arg(folder);
+}
+
+void ShowDataRootFailure(int& argc, char** argv, const std::filesystem::path& dataRoot) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal")) {
+        return;
+    }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without a display Qt could not start at all, and would abort instead of ending with the usage status.
+    if (platform.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return;
+    }
+#endif
+    QApplication application(argc, argv);
+    ConfigureApplication();
+    ShowStartFailure(DataRootFailureText(dataRoot));
+}
 
 void ConfigureApplication() {
     QApplication::setApplicationName(QStringLiteral("Virav"));
@@ -57,15 +94,26 @@ int RunGui(int& argc, char** argv, const GuiOptions& options) {
 
     std::error_code error;
     if (!std::filesystem::is_directory(options.dataRoot, error)) {
-        ShowStartFailure(QStringLiteral("The data folder \"%1\" does not exist, so no test can be offered.")
-                             .arg(QString::fromStdString(options.dataRoot.string())));
+        ShowStartFailure(DataRootFailureText(options.dataRoot));
         return 1;
     }
 
     QtMessagePort messages;
     QtScreenPort screen;
     QtPicturePort pictures;
-    SeededRandom random(options.seed);
+    // A replay must draw the same tests, so a recorded sitting runs on a seed it can write down. The
+    // recording outlives the session and the binder it listens to.
+    std::optional<std::uint64_t> seed = options.seed;
+    std::unique_ptr<SittingRecording> recording;
+    if (options.recordTo) {
+        seed = seed.value_or(FreshSeed());
+        recording = SittingRecording::Open(*options.recordTo);
+        if (!recording) {
+            ReportRecordingFailure(*options.recordTo);
+            return 1;
+        }
+    }
+    SeededRandom random(seed);
     std::unique_ptr<PrinterPort> printer;
     if (options.printTo) {
         printer = std::make_unique<PdfPrinterPort>(*options.printTo);
@@ -75,8 +123,13 @@ int RunGui(int& argc, char** argv, const GuiOptions& options) {
     Session session(DataRoot(options.dataRoot), Ports{messages, screen, pictures, random, *printer});
     session.decimalSeparator = LocaleDecimalSeparator();
     Binder binder(session);
+    binder.SetLayoutScale(options.scale);
     messages.SetBeforeShow([&binder] { binder.Sync(); });
     binder.SetEndHandler([] { QCoreApplication::exit(0); });
+    if (recording && !recording->Start(session, binder, *seed)) {
+        ReportRecordingFailure(*options.recordTo);
+        return 1;
+    }
 
     try {
         RegisterWindows(session);

@@ -8,16 +8,30 @@
 namespace virav {
 namespace {
 
+// Free faces drawn to the same metrics (or, for Garamond, the same old-style cut) stand in for the Windows
+// faces of the designs where those are not installed, so that captions fill their boxes as designed.
 QString FaceFor(const std::string& name) {
     const QString face = QString::fromStdString(name);
     if (QFontDatabase::hasFamily(face)) {
         return face;
     }
-    if (name == "Arial") {
-        return QStringLiteral("Liberation Sans");
-    }
-    if (name == "Garamond") {
-        return QStringLiteral("Liberation Serif");
+    struct Substitute {
+        const char* design;
+        const char* faces[2];
+    };
+    static constexpr Substitute kSubstitutes[] = {
+        {"Arial", {"Liberation Sans", "Arimo"}},
+        {"Garamond", {"EB Garamond", "Liberation Serif"}},
+    };
+    for (const Substitute& substitute : kSubstitutes) {
+        if (name != substitute.design) {
+            continue;
+        }
+        for (const char* candidate : substitute.faces) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate))) {
+                return QString::fromLatin1(candidate);
+            }
+        }
     }
     return face;
 }

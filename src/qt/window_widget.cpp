@@ -1,7 +1,9 @@
 #include "qt/window_widget.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace virav {
 
@@ -31,6 +33,25 @@ void WindowWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (event->spontaneous()) {
         handlers_.onMovedByCandidate();
+    }
+}
+
+void MakeBackdrop(QWidget& widget) {
+    const Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
+                                  Qt::WindowDoesNotAcceptFocus;
+    widget.setWindowFlags(flags);
+    widget.setAttribute(Qt::WA_ShowWithoutActivating);
+    // On X11 the window is a desktop window: window managers and task bars keep such a window under all
+    // others and list it nowhere. The xcb platform reads the type from this property of the window whenever
+    // its flags are set, so the flags are set again once the property is there.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        constexpr int kXcbDesktopWindowType = 0x000002;  // QXcbWindow's Desktop window type
+        widget.winId();
+        if (QWindow* window = widget.windowHandle()) {
+            window->setProperty("_q_xcb_wm_window_type", kXcbDesktopWindowType);
+            window->setFlags(flags & ~Qt::WindowDoesNotAcceptFocus);
+            window->setFlags(flags);
+        }
     }
 }
 

@@ -33,4 +33,9 @@ class WindowWidget final : public QWidget {
     Handlers handlers_;
 };
 
+// Makes a window the backdrop (Form5): no frame and no title bar, no entry in the task bar, never
+// activated, and kept by the window system at the bottom of the stack, below every other window of the
+// program, even when clicked. Called before the window is first shown.
+void MakeBackdrop(QWidget& widget);
+
 }  // namespace virav

@@ -64,7 +64,9 @@ void AddBottomLine(Window& window) {
         line.tabStop = false;
     }
     AddButton(window, "Command1", {8400, 8520, 2295, 375}, "Close");
-    AddHeading(window, "Label1", {10200, 9000, 1815, 255}, "References");
+    // Two pixels taller than designed, and as much higher, so that the heading's line fits above the
+    // window's bottom edge.
+    AddHeading(window, "Label1", {10200, 8970, 1815, 285}, "References");
     // Part of the design but never given a text; kept hidden so that it does not cover the title beside it.
     Control& unused = AddRichText(window, "RichTextBox1", {7920, 9000, 6495, 495}, kAnswerSize);
     unused.visible = false;

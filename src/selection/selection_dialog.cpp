@@ -1,6 +1,8 @@
 #include "selection/selection_dialog.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 #include "catalogue/catalogue_files.h"
@@ -63,7 +65,9 @@ class SelectionDialog final : public WindowBehaviour {
         image.picture = session_.ports.pictures.ProductPicture();
         image.stretch = true;
         image.tabStop = false;
-        AddTextBox(window, "Text1", {240, 3120, 5115, 495}, "Virav Aviation Training", 20.25, true)
+        // Two pixels taller than designed, and one higher: the box's frame and margin leave a line of the
+        // large maker's name too little room for its descenders.
+        AddTextBox(window, "Text1", {240, 3105, 5115, 525}, "Virav Aviation Training", 20.25, true)
             .foreground = colours::kDarkBlue;
         AddTextBox(window, "Text3", {240, 3600, 5115, 855}, "Theory Examination\r\nTrainer", 15.75, true);
         AddTextBox(window, "Text2", {240, 4440, 5115, 495},
@@ -86,7 +90,7 @@ class SelectionDialog final : public WindowBehaviour {
         try {
             ReadCategoryList(record, session_.root);
         } catch (const std::exception&) {
-            session_.ShowMessage(kCategoryListUnreadableMessage);
+            session_.ShowMessage(CategoryListUnreadableMessage(session_.root));
         }
         FillList(window("Combo1"), record.CategoryNames);
     }
@@ -160,6 +164,17 @@ class SelectionDialog final : public WindowBehaviour {
 };
 
 }  // namespace
+
+std::string CategoryListUnreadableMessage(const DataRoot& root) {
+    const std::filesystem::path list = root.CategoryList();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(list, error)) {
+        return "No test can be offered: the data folder \"" + root.Path().string() + "\" has no " +
+               list.lexically_relative(root.Path()).generic_string() + ".";
+    }
+    return "The list of test categories \"" + list.string() +
+           "\" could not be read completely. Only the categories read before the fault are offered.";
+}
 
 std::unique_ptr<WindowBehaviour> MakeSelectionDialog(Session& session) {
     return std::make_unique<SelectionDialog>(session);

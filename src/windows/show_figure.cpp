@@ -40,7 +40,7 @@ std::shared_ptr<const Picture> LoadFigure(Session& session) {
     }
     std::string bytes;
     try {
-        bytes = ReadWholeFile(session.root.FigureFile(name));
+        bytes = ReadWholeFile(session.root.FigureFile(name), kFigureFileLimit);
     } catch (const RunError&) {
         return Refuse(session, FigureNotShownMessage(name));
     }

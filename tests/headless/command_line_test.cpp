@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace virav {
 namespace {
 
@@ -20,11 +22,14 @@ TEST(CommandLineTest, NoArgumentsOpenTheWindowsOnTheDefaultTree) {
 TEST(CommandLineTest, ReadsTheWindowOptionsInEitherForm) {
     const fs::path root = fs::current_path();
     const CommandLine line = ParseCommandLine(
-        {"--data-root", root.string(), "--seed=18446744073709551615", "--print-to", "out.pdf"}, kDefaultRoot);
+        {"--data-root", root.string(), "--seed=18446744073709551615", "--print-to", "out.pdf", "--scale=1.5"},
+        kDefaultRoot);
     EXPECT_EQ(line.mode, CommandLine::Mode::Gui);
     EXPECT_EQ(line.dataRoot, root);
     EXPECT_EQ(line.seed, 18446744073709551615ull);
     EXPECT_EQ(line.printTo, "out.pdf");
+    EXPECT_EQ(line.scale, 1.5);
+    EXPECT_FALSE(ParseCommandLine({}, kDefaultRoot).scale.has_value()) << "fills the screen by default";
 }
 
 TEST(CommandLineTest, ReadsTheHeadlessOptions) {
@@ -42,6 +47,37 @@ TEST(CommandLineTest, ReadsTheHeadlessOptions) {
     EXPECT_FALSE(defaults.printTo.has_value());
     EXPECT_EQ(defaults.screenWidthPixels, 1024);
     EXPECT_EQ(defaults.screenHeightPixels, 768);
+}
+
+TEST(CommandLineTest, RecordsASittingOnlyWithTheWindows) {
+    EXPECT_EQ(ParseCommandLine({"--record", "sitting.script"}, kDefaultRoot).recordTo, "sitting.script");
+    EXPECT_FALSE(ParseCommandLine({}, kDefaultRoot).recordTo.has_value());
+}
+
+// A recorded sitting names its seed, data root and screen in "#! args"; the command line still wins.
+TEST(CommandLineTest, AScriptFileAddsTheArgumentsOfItsArgsLinesBeforeTheCommandLine) {
+    const fs::path folder = fs::temp_directory_path() / "virav_command_line_test";
+    fs::create_directories(folder / "a tree");
+    const fs::path script = folder / "sitting.script";
+    std::ofstream(script) << "#! args --seed 9 --screen 800x600 --data-root \""
+                          << (folder / "a tree").string() << "\"\nclick Dialog.OKButton\n";
+
+    const CommandLine line = ParseCommandLineAndScriptArguments(
+        {"--headless", "--script", script.string(), "--seed", "3"}, "/no/such/default/tree");
+    EXPECT_EQ(line.seed, 3u);
+    EXPECT_EQ(line.screenWidthPixels, 800);
+    EXPECT_EQ(line.dataRoot, folder / "a tree")
+        << "the default tree need not exist when the script names one";
+
+    const CommandLine fromInput =
+        ParseCommandLineAndScriptArguments({"--headless", "--script", "-"}, kDefaultRoot);
+    EXPECT_FALSE(fromInput.seed.has_value()) << "the standard input is read only once, by the runner";
+
+    std::ofstream(script) << "#! args --seed \"9\n";
+    EXPECT_THROW(
+        ParseCommandLineAndScriptArguments({"--headless", "--script", script.string()}, kDefaultRoot),
+        UsageError);
+    fs::remove_all(folder);
 }
 
 TEST(CommandLineTest, HelpWinsOverEverythingElse) {
@@ -79,6 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--screen", "800x600"}, "work only with --headless"},
         BadArguments{{"--headless", "--script", "-", "--screen", "800"}, "--screen wants WIDTHxHEIGHT"},
         BadArguments{{"--headless", "--script", "-", "--screen", "0x600"}, "--screen wants"},
+        BadArguments{{"--scale", "0"}, "--scale wants a factor from 0.5 to 4"},
+        BadArguments{{"--scale", "1x"}, "--scale wants a factor"},
+        BadArguments{{"--scale", "nan"}, "--scale wants a factor"},
+        BadArguments{{"--headless", "--script", "-", "--scale", "1"}, "--scale works only with the windows"},
+        BadArguments{{"--record"}, "--record needs a value"},
+        BadArguments{{"--record="}, "--record needs a file name"},
+        BadArguments{{"--headless", "--script", "-", "--record", "x.script"},
+                     "--record works only with the windows"},
         BadArguments{{"--data-root", "/no/such/virav/tree"}, "is not a folder"},
         BadArguments{{"--headless", "--script", kDefaultRoot.string()}, "is a folder, not a file"}));
 

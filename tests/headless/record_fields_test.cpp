@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "headless/script_error.h"
+#include "script/script_error.h"
 
 namespace virav {
 namespace {

@@ -1,8 +1,8 @@
-#include "headless/script_command.h"
+#include "script/script_command.h"
 
 #include <gtest/gtest.h>
 
-#include "headless/script_error.h"
+#include "script/script_error.h"
 
 namespace virav {
 namespace {
@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"key Form1.RichTextBox1 17", Verb::Key, "Form1", "RichTextBox1", "", 17, 0},
                       GoodLine{"tick Form1.Timer1", Verb::Tick, "Form1", "Timer1"},
                       GoodLine{"tick Form1.Timer1 40", Verb::Tick, "Form1", "Timer1", "", 0, 0, 40},
+                      GoodLine{"close Form4", Verb::Close, "Form4", ""},
                       GoodLine{"dump Dialog", Verb::Dump, "Dialog", ""},
                       GoodLine{"dump Form1.Label5", Verb::Dump, "Form1", "Label5"}));
 
@@ -110,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"type Dialog.Combo1 \"\\u00g1\"", "four hexadecimal digits"},
         BadLine{"key Form1", "the key code must be"}, BadLine{"key Form1 65 8", "the shift state"},
         BadLine{"key Form1 65 2 1", "unexpected \"1\""},
+        BadLine{"close Form1.Label16", "close needs a window, not the control Form1.Label16"},
+        BadLine{"tick Form1.Timer1 1000001", "the number of ticks"},
         BadLine{"tick Form1.Timer1 0", "the number of ticks"}, BadLine{"tick Form1 3", "needs a control"},
         BadLine{"state", "needs a field name"}, BadLine{"state TagStates(1) extra", "unexpected"}));
 

@@ -186,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 1: Second.Label1 cannot be used: the window Second is not loaded"},
         RefusedLine{"dump Second.Label1",
                     "line 1: Second.Label1 cannot be used: the window Second is not loaded"},
+        RefusedLine{"close Second", "line 1: Second cannot be used: the window Second is not loaded"},
         RefusedLine{"click Main.Open\nclick Second.Label1",
                     "line 2: Second.Label1 cannot be used: the window Second is not visible"},
         RefusedLine{"choose Main.Combo1 Navigation", R"(line 1: Main.Combo1 has no entry \"Navigation\")"},
@@ -195,6 +196,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLine{"tick Main.Echo", "line 1: Main.Echo is a button, not a timer"},
         RefusedLine{"state Nothing", R"(line 1: the test record has no field \"Nothing\")"},
         RefusedLine{"state TagStates(76)", "line 1: index 76 is outside TagStates(0 to 75)"}));
+
+// The close button: the behaviour hears Close first; a window it leaves loaded is unloaded, and with no
+// window left on the screen the program ends.
+TEST(ScriptRunnerTest, CloseTellsTheWindowThenUnloadsItAndEndsWithTheLastOne) {
+    FakeProgram program;
+    EXPECT_EQ(program.Run("close Main\nclick Main.Echo\n"), kScriptFinished);
+    EXPECT_EQ(program.Output(), kStartUp + R"({"message": "Close Main"})"
+                                           "\n"
+                                           R"({"window": "Main", "event": "unload"})"
+                                           "\n"
+                                           R"({"end": "closed"})"
+                                           "\n");
+}
 
 TEST(ScriptRunnerTest, ARefusedChoiceLeavesTheListAsItWas) {
     FakeProgram program;

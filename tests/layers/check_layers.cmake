@@ -15,8 +15,10 @@ set(allowed_results results ${allowed_windows})
 set(allowed_exam exam ${allowed_results})
 set(allowed_selection selection ${allowed_exam})
 set(allowed_program program ${allowed_selection})
-set(allowed_headless headless ${allowed_program})
-set(allowed_qt qt ${allowed_program})
+# The command language stands on the window model alone; both front ends speak it.
+set(allowed_script script platform record)
+set(allowed_headless headless script ${allowed_program})
+set(allowed_qt qt script ${allowed_program})
 
 set(problems "")
 file(GLOB rooms RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)

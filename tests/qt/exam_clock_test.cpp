@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,20 +30,7 @@ class ExamClockTest : public ::testing::Test {
 
     // The candidate picks the Air Law Quick Quiz, confirms it and clicks Start.
     void StartQuickQuiz() {
-        auto* categories = Widget<QComboBox>("Dialog", "Combo1");
-        ASSERT_NE(categories, nullptr);
-        categories->showPopup();
-        QAbstractItemView* popup = categories->view();
-        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
-                          popup->visualRect(categories->model()->index(0, 0)).center());
-        auto* tests = Widget<QListWidget>("Dialog", "List1");
-        ASSERT_NE(tests, nullptr);
-        const QList<QListWidgetItem*> quiz =
-            tests->findItems(QStringLiteral("Air Law Quick Quiz"), Qt::MatchExactly);
-        ASSERT_EQ(quiz.size(), 1);
-        QTest::mouseClick(tests->viewport(), Qt::LeftButton, {},
-                          tests->visualItemRect(quiz.front()).center());
-        QTest::mouseClick(Widget<QPushButton>("Dialog", "OKButton"), Qt::LeftButton);
+        ConfirmQuickQuiz(binder);
         ASSERT_NE(Widget<QLabel>("Form1", "Label16"), nullptr) << "OK opened the exam window";
         QTest::mouseClick(Widget<QLabel>("Form1", "Label16"), Qt::LeftButton);
         ASSERT_EQ(session.record->TestStarted, 1);

@@ -1,7 +1,12 @@
 #include "gui_fixture.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 namespace virav::testing {
 namespace {
@@ -50,6 +55,24 @@ void GuiTest::Open(const std::string& name) {
 
 void GuiTest::DeleteRetiredWidgets() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ConfirmQuickQuiz(const Binder& binder) {
+    QWidget* dialog = binder.FindWindowWidget("Dialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* categories = dialog->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_NE(categories, nullptr);
+    categories->showPopup();
+    QAbstractItemView* popup = categories->view();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                      popup->visualRect(categories->model()->index(0, 0)).center());
+    auto* tests = dialog->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_NE(tests, nullptr);
+    const QList<QListWidgetItem*> quiz =
+        tests->findItems(QStringLiteral("Air Law Quick Quiz"), Qt::MatchExactly);
+    ASSERT_EQ(quiz.size(), 1);
+    QTest::mouseClick(tests->viewport(), Qt::LeftButton, {}, tests->visualItemRect(quiz.front()).center());
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
 }
 
 }  // namespace virav::testing

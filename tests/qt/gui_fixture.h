@@ -88,4 +88,8 @@ class GuiTest : public ::testing::Test {
     std::vector<SeenEvent> seen;
 };
 
+// On the real selection dialog of the sample tree: the candidate picks the first category (Air Law) from the
+// drop-down, the Air Law Quick Quiz from the list and confirms it with OK.
+void ConfirmQuickQuiz(const Binder& binder);
+
 }  // namespace virav::testing

@@ -75,20 +75,30 @@ function(split_directive line verb path_result text_result)
     set(${text_result} "${text}" PARENT_SCOPE)
 endfunction()
 
-# A `remove` or `write` directive applied to the tree at `root` (only checked when `root` is empty); false in
-# `applied` for any other line.
+# The rest of a directive line as a path of the data tree: trailing blanks dropped, double quotes removed.
+function(rest_as_path text result)
+    string(REGEX REPLACE "[ \t]+$" "" text "${text}")
+    string(REGEX REPLACE "^\"(.*)\"$" "\\1" text "${text}")
+    checked_data_path("${text}" text)
+    set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(require_existing root path verb)
+    if(NOT EXISTS "${root}/${path}")
+        message(FATAL_ERROR "${SCRIPT}: #! ${verb} ${path}: there is no such file or folder")
+    endif()
+endfunction()
+
+# A `remove`, `write` or `rename` directive applied to the tree at `root` (only checked when `root` is empty);
+# false in `applied` for any other line.
 function(apply_change line root applied)
     set(${applied} TRUE PARENT_SCOPE)
     if(line MATCHES "^#![ \t]*remove[ \t]")
         # The whole rest of the line is the path.
         string(REGEX REPLACE "^#![ \t]*remove[ \t]+" "" path "${line}")
-        string(REGEX REPLACE "[ \t]+$" "" path "${path}")
-        string(REGEX REPLACE "^\"(.*)\"$" "\\1" path "${path}")
-        checked_data_path("${path}" path)
+        rest_as_path("${path}" path)
         if(NOT root STREQUAL "")
-            if(NOT EXISTS "${root}/${path}")
-                message(FATAL_ERROR "${SCRIPT}: #! remove ${path}: there is no such file or folder")
-            endif()
+            require_existing("${root}" "${path}" remove)
             file(REMOVE_RECURSE "${root}/${path}")
         endif()
     elseif(line MATCHES "^#![ \t]*write[ \t]")
@@ -96,6 +106,14 @@ function(apply_change line root applied)
         unescape("${text}" text)
         if(NOT root STREQUAL "")
             file(WRITE "${root}/${path}" "${text}")
+        endif()
+    elseif(line MATCHES "^#![ \t]*rename[ \t]")
+        # The second path is the rest of the line, in double quotes where it has blanks.
+        split_directive("${line}" rename from to)
+        rest_as_path("${to}" to)
+        if(NOT root STREQUAL "")
+            require_existing("${root}" "${from}" rename)
+            file(RENAME "${root}/${from}" "${root}/${to}")
         endif()
     else()
         set(${applied} FALSE PARENT_SCOPE)

@@ -1,12 +1,16 @@
 #include "tree_check.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "bank/bank_paths.h"
 #include "bank/unscramble.h"
 #include "build_command.h"
+#include "platform/whole_file.h"
 #include "small_bank.h"
 
 namespace virav {
@@ -26,6 +30,12 @@ std::string Lines(const std::vector<tool::Problem>& problems) {
 void WriteScrambled(const fs::path& path, std::string text) {
     UnscrambleText(text, kBankKey);
     WriteFileBytes(path, text);
+}
+
+// Removes the file at `path` and lets `plant` put something else there.
+void Replace(const fs::path& path, const std::function<void(const fs::path&)>& plant) {
+    fs::remove(path);
+    plant(path);
 }
 
 // Eleven entries: `name`, then ten empty ones.
@@ -140,7 +150,7 @@ TEST_F(BrokenTree, EveryBreakIsReportedAgainstItsFile) {
          refs + "Q4/Comments.txt", "holds no comment"},
         {"a figure list naming a missing figure",
          [&](const TempTree& t) { t.Write(refs + "Q4/FigArray.txt", FigureList("Lost")); },
-         refs + "Q4/FigArray.txt", "names the figure \"Lost\", whose file FigFiles/Lost.jpg is missing"},
+         refs + "Q4/FigArray.txt", "names the figure \"Lost\", whose file is missing"},
         {"a figure list of two entries",
          [&](const TempTree& t) { t.Write(refs + "Q4/AnsFigArray.txt", "Chart\r\n\r\n"); },
          refs + "Q4/AnsFigArray.txt", "holds 2 of the 11 entries"},
@@ -155,6 +165,53 @@ TEST_F(BrokenTree, EveryBreakIsReportedAgainstItsFile) {
         {"a figure file that is no JPEG",
          [](const TempTree& t) { WriteFileBytes(t.Root().FigureFile("Chart"), "aaaa but nothing else"); },
          "FigFiles/Chart.jpg", "is not a masked JPEG"},
+        // What stands in place of a file is named, and the check goes on past it.
+        {"a named pipe for the category list",
+         [](const TempTree& t) {
+             Replace(t.Root().CategoryList(), [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); });
+         },
+         "TestSets/Categories/Primary.txt",
+         "is a named pipe, not a file, so the trainer takes it for a missing"},
+        {"links that are /dev/zero",
+         [&](const TempTree& t) {
+             Replace(t.Path() / (test + "QuestionLink.txt"),
+                     [](const fs::path& p) { fs::create_symlink("/dev/zero", p); });
+         },
+         test + "QuestionLink.txt", "is a device, not a file"},
+        {"a folder for a level file",
+         [&](const TempTree& t) {
+             Replace(t.Path() / (bank + "Level/Level3.txt"),
+                     [](const fs::path& p) { fs::create_directory(p); });
+         },
+         bank + "Level/Level3.txt", "is a folder, not a file"},
+        {"a bank text of more than a list may hold",
+         [&](const TempTree& t) {
+             fs::resize_file(t.Path() / (bank + "Ques/Question3.txt"), kTextFileLimit + 1);
+         },
+         bank + "Ques/Question3.txt", "holds 8388609 bytes, more than the 8388608"},
+        {"a figure of more than a figure may hold",
+         [](const TempTree& t) { fs::resize_file(t.Root().FigureFile("Chart"), kFigureFileLimit + 1); },
+         "FigFiles/Chart.jpg", "holds 33554433 bytes"},
+        // The trainer adds points up in 16 bits.
+        {"points of eleven digits",
+         [&](const TempTree& t) { t.Write(bank + "Points/Points3.txt", "99999999999\r\n"); },
+         bank + "Points/Points3.txt", "the points \"99999999999\" do not fit 16 bits"},
+        {"points of 1e308", [&](const TempTree& t) { t.Write(bank + "Points/Points3.txt", "1e308\r\n"); },
+         bank + "Points/Points3.txt", "do not fit 16 bits"},
+        {"points one past 16 bits",
+         [&](const TempTree& t) { t.Write(bank + "Points/Points3.txt", "32768\r\n"); },
+         bank + "Points/Points3.txt", "do not fit 16 bits"},
+        {"a points total one past 16 bits",
+         [&](const TempTree& t) {
+             t.Write(bank + "Points/Points3.txt", "32767\r\n");
+             t.Write(bank + "Points/Points5.txt", "2\r\n");
+         },
+         test + "QuestionLink.txt", "add up to more than 32767"},
+        {"a test offered twice",
+         [](const TempTree& t) {
+             WriteFileBytes(t.Root().TestList("Radio, Theory"), "Practice A\r\nPractice A\r\n");
+         },
+         "TestSets/Categories/Radio, Theory.txt", "offers \"Practice A\" 2 times"},
         {"percentages that end in a spread shortage",
          [&](const TempTree& t) { t.Write(test + "TestData.txt", "1\r\n20\r\n50\r\n30\r\n5\r\n75\r\n"); },
          test + "TestData.txt", "spread shortage"},
@@ -183,6 +240,61 @@ TEST_F(BrokenTree, EveryBreakIsReportedAgainstItsFile) {
                            << c.sentence << "\"; got:\n"
                            << lines;
     }
+}
+
+TEST_F(BrokenTree, GoesOnToTheEndPastAFileThatCannotBeRead) {
+    TempTree broken;
+    fs::copy(good_->Path(), broken.Path(), fs::copy_options::recursive);
+    Replace(broken.Root().LevelFile("Regulations", 4), [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); });
+    WriteFileBytes(broken.Root().FigureFile("Chart"), testing::PlainJpeg("chart"));
+    const std::string lines = Lines(tool::CheckDataTree(broken.Path()));
+    EXPECT_NE(lines.find("Level3.txt: is a named pipe"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Chart.jpg: the figure is a plain JPEG"), std::string::npos)
+        << "the figures, checked last, are still checked:\n"
+        << lines;
+}
+
+TEST_F(BrokenTree, ShortensLongNamesAndSpellsOutControlCharacters) {
+    TempTree broken;
+    fs::copy(good_->Path(), broken.Path(), fs::copy_options::recursive);
+    const std::string longName = "Radio\x1b[2J" + std::string(200000, 'x');
+    WriteFileBytes(broken.Root().CategoryList(), "\"" + longName + "\"\r\n\"Radio, Theory\"\r\n");
+    const std::vector<tool::Problem> problems = tool::CheckDataTree(broken.Path());
+    ASSERT_FALSE(problems.empty());
+    for (const tool::Problem& problem : problems) {
+        const std::string line = tool::FormatProblem(problem);
+        EXPECT_LT(line.size(), 1000u) << line.substr(0, 1000);
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+    }
+    EXPECT_NE(Lines(problems).find("Radio\\x1B[2Jxxx"), std::string::npos) << Lines(problems);
+}
+
+// A tree copied from Windows: the lists say "Regulations" and "QuestionLink.txt", the disk spells them
+// otherwise. The trainer finds them; the check warns of each name once and finds no problem.
+TEST_F(BrokenTree, WarnsOfNamesFoundOnlyByIgnoringLetterCase) {
+    TempTree copied;
+    fs::copy(good_->Path(), copied.Path(), fs::copy_options::recursive);
+    fs::rename(copied.Path() / "QuestionSet/Regulations", copied.Path() / "QuestionSet/REGULATIONS");
+    const fs::path test = copied.Path() / "TestSets/Radio, Theory/Practice ASet";
+    fs::rename(test / "QuestionLink.txt", test / "questionlink.txt");
+    std::vector<tool::Problem> problems = tool::CheckDataTree(copied.Path());
+    const std::string lines = Lines(problems);
+    EXPECT_TRUE(std::all_of(problems.begin(), problems.end(), [](const tool::Problem& p) {
+        return p.warning;
+    })) << lines;
+    EXPECT_NE(
+        lines.find(
+            "QuestionSet/Regulations: warning: is found as \"REGULATIONS\" only by ignoring letter case"),
+        std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("QuestionLink.txt: warning: is found as \"questionlink.txt\""), std::string::npos)
+        << lines;
+
+    fs::create_directory(copied.Path() / "QuestionSet/regulations");
+    problems = tool::CheckDataTree(copied.Path());
+    EXPECT_NE(Lines(problems).find("is ambiguous"), std::string::npos)
+        << "two folders that differ only in case are a problem, not a guess:\n"
+        << Lines(problems);
 }
 
 }  // namespace

@@ -328,6 +328,44 @@ TEST(PrepareTest, FailsOnBadOrOversizedData) {
         << "a missing QuestionLink.txt";
 }
 
+// The link table holds 2001 records and the levels of 1501 links; a list that fills either to its last row
+// draws, one record more does not.
+TEST(PrepareTest, DrawsFromLinkListsThatFillTheTableToItsLastRow) {
+    struct Case {
+        const char* comment;
+        int links;
+        int recordsAfterTheEnd;  // from a record with no set name, which ends the links, on
+        DrawOutcome outcome;
+    };
+    const Case cases[] = {
+        {"1501 links, the most whose levels are held", 1501, 0, DrawOutcome::Drawn},
+        {"1502 links", 1502, 0, DrawOutcome::Failure},
+        {"1501 links and records up to the 2001st", 1501, 500, DrawOutcome::Drawn},
+        {"a 2002nd record", 1501, 501, DrawOutcome::Failure},
+    };
+    TempTree tree;
+    WriteTest(tree, "1\r\n0\r\n0\r\n100\r\n4\r\n70\r\n", std::vector<LinkedQuestion>(20, {"Low", "1"}));
+    for (const Case& c : cases) {
+        std::string links;
+        for (int row = 0; row < c.links; ++row) {
+            links += "1, Regulations, " + std::to_string(row % 20 + 1) + ", 0\r\n";
+        }
+        links += c.recordsAfterTheEnd == 0 ? "" : "1, , 0, 0\r\n";
+        for (int row = 1; row < c.recordsAfterTheEnd; ++row) {
+            links += "1, Regulations, 1, 0\r\n";
+        }
+        tree.Write("TestSets/Radio Theory/Test 3Set/QuestionLink.txt", links);
+        auto record = RecordFor("Radio Theory");
+        SeededRandom random(1);
+        const DrawResult result = PrepareTest(*record, tree.Root(), "Test 3", random);
+        EXPECT_EQ(result.outcome, c.outcome) << c.comment << ": " << result.message;
+        if (c.outcome == DrawOutcome::Drawn) {
+            EXPECT_EQ(record->LowPointsTotal, c.links)
+                << c.comment << ": every link counts, the last one too";
+        }
+    }
+}
+
 TEST(PrepareTest, RowsOfAnEarlierFailedPreparationDoNotJoinThePools) {
     TempTree tree;
     WriteTest(tree, "1\r\n0\r\n0\r\n100\r\n4\r\n70\r\n", std::vector<LinkedQuestion>(20, {"Low", "1"}));

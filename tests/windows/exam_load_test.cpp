@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exam/exam_window.h"
+#include "exam/exam_window_design.h"
 #include "harness.h"
 #include "record/run_error.h"
 #include "windows/colours.h"
@@ -85,7 +86,10 @@ TEST(ExamLoad, MaximisesOnAWorkAreaOfExactly12000TwipsOnly) {
         EXPECT_EQ(exam.state == WindowState::Maximised, screen.maximised);
         if (!screen.maximised) {
             EXPECT_EQ(exam.rect.width, 12000);
-            EXPECT_EQ(exam.rect.height, 9000);
+            // 12000 x 9000 is the whole window in the design; the client area is taller, so that Cancel
+            // is not cut off.
+            EXPECT_EQ(exam.rect.height, kExamWindowHeight);
+            EXPECT_GE(exam.rect.height, 8880 + 255) << "Command5 fits";
         }
     }
 }

@@ -98,7 +98,15 @@ TEST_F(SelectionDialogTest, ReportsACategoryListThatCannotBeRead) {
             fresh.tree.Write("TestSets/Categories/Primary.txt", list.content);
         }
         StartProgram(fresh.session);
-        EXPECT_EQ(fresh.messages.shown, Strings{std::string(kCategoryListUnreadableMessage)});
+        const std::string expected =
+            list.content.empty()
+                ? "No test can be offered: the data folder \"" + fresh.tree.Path().string() +
+                      "\" has no TestSets/Categories/Primary.txt."
+                : "The list of test categories \"" +
+                      (fresh.tree.Path() / "TestSets" / "Categories" / "Primary.txt").string() +
+                      "\" could not be read completely. Only the categories read before the fault are offered.";
+        EXPECT_EQ(fresh.messages.shown, Strings{expected});
+        EXPECT_EQ(CategoryListUnreadableMessage(fresh.session.root), expected);
         EXPECT_EQ(fresh.Loaded("Dialog")("Combo1").items.size(), list.offered);
         EXPECT_TRUE(fresh.Loaded("Dialog").visible) << "the dialog still opens";
     }

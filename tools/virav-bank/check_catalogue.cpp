@@ -1,5 +1,7 @@
 #include <memory>
-#include <set>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "catalogue/catalogue_files.h"
@@ -20,37 +22,58 @@ constexpr long long kMostLinks = 1501;
 // Offered like a category, but choosing it does nothing.
 constexpr std::string_view kPlaceholderCategory = "Select primary area";
 
-// The names of a category or test list up to the first empty one, as the dialog offers them.
-std::vector<std::string> ReadNames(CheckContext& context, const fs::path& path, const char* what) {
+// Hashes a question for the sets of links seen.
+struct QuestionKeyHash {
+    std::size_t operator()(const QuestionKey& key) const {
+        return std::hash<std::string>()(key.first) ^ (std::hash<long long>()(key.second) * 31);
+    }
+};
+
+// The names of a category or test list up to the first empty one, as the dialog offers them, each once: a
+// name offered twice is reported, and checked once. Nothing when the list cannot be read, which is reported.
+std::optional<std::vector<std::string>> ReadNames(CheckContext& context, const fs::path& path,
+                                                  const std::string& missing, const char* what) {
+    std::optional<ListReader> reader = ReadList(context, path, missing);
+    if (!reader) {
+        return std::nullopt;
+    }
     std::vector<std::string> names;
-    ListReader reader = ListReader::Open(path);
+    std::unordered_map<std::string, long long> offered;
     std::size_t afterGap = 0;
+    long long count = 0;
     bool ended = false;
-    while (!reader.AtEnd()) {
-        std::string name = reader.ReadText();
+    while (!reader->AtEnd()) {
+        std::string name = reader->ReadText();
         if (name.empty()) {
             ended = true;
         } else if (ended) {
             ++afterGap;
-        } else {
+        } else if (++offered[name] == 1) {
+            ++count;
             names.push_back(std::move(name));
+        } else {
+            ++count;
         }
     }
     if (afterGap != 0) {
         context.Report(path, "an empty line ends the list, so the " + std::to_string(afterGap) + " " + what +
                                  " after it are never offered");
     }
-    if (static_cast<long long>(names.size()) > kMostNames) {
-        context.Report(path, "holds " + std::to_string(names.size()) + " " + what +
-                                 "; the trainer takes at most " + std::to_string(kMostNames));
+    if (count > kMostNames) {
+        context.Report(path, "holds " + std::to_string(count) + " " + what + "; the trainer takes at most " +
+                                 std::to_string(kMostNames));
+    }
+    for (const std::string& name : names) {
+        if (const long long times = offered[name]; times > 1) {
+            context.Report(path, "offers " + Shown(name) + " " + std::to_string(times) + " times");
+        }
     }
     return names;
 }
 
 bool DefinitionReads(CheckContext& context, std::string_view category, std::string_view test) {
     const fs::path path = context.Root().TestData(category, test);
-    if (!FileExists(path)) {
-        context.Report(path, "the definition of test " + Shown(test) + " is missing");
+    if (!ReadFile(context, path, "the definition of test " + Shown(test) + " is missing")) {
         return false;
     }
     auto record = std::make_unique<TestRecord>();
@@ -78,18 +101,17 @@ bool DefinitionReads(CheckContext& context, std::string_view category, std::stri
 // Reads the links as the draw does and checks that each names a question of the bank, once.
 bool LinksRead(CheckContext& context, std::string_view category, std::string_view test, TestRecord& record) {
     const fs::path path = context.Root().QuestionLinks(category, test);
-    if (!FileExists(path)) {
-        context.Report(path, "the question links of test " + Shown(test) + " are missing");
+    if (!ReadFile(context, path, "the question links of test " + Shown(test) + " are missing")) {
         return false;
     }
     try {
         ReadQuestionLinks(record, context.Root(), category, test);
     } catch (const RunError& error) {
-        context.Report(path, std::string("cannot be read as records of four items: ") + error.what());
+        context.Report(path, "cannot be read as records of four items: " + Printable(error.what(), 400));
         return false;
     }
     bool sound = true;
-    std::set<QuestionKey> seen;
+    std::unordered_set<QuestionKey, QuestionKeyHash> seen;
     long long row = 0;
     for (; row <= record.LinkSets.UpperBound() && !record.LinkSets[row].empty(); ++row) {
         const std::string set = record.LinkSets[row];
@@ -150,16 +172,16 @@ void CheckCategory(CheckContext& context, const std::string& category, const fs:
         return;
     }
     const fs::path testList = context.Root().TestList(category);
-    if (!FileExists(testList)) {
-        context.Report(testList, "the test list of category " + Shown(category) + " is missing");
+    const std::optional<std::vector<std::string>> tests =
+        ReadNames(context, testList, "the test list of category " + Shown(category) + " is missing", "tests");
+    if (!tests) {
         return;
     }
-    const std::vector<std::string> tests = ReadNames(context, testList, "tests");
-    if (tests.empty()) {
+    if (tests->empty()) {
         context.Report(testList, "the category " + Shown(category) + " offers no tests");
     }
-    for (const std::string& test : tests) {
-        CheckTest(context, category, test, testList);
+    for (const std::string& test : *tests) {
+        Checked(context, testList, [&] { CheckTest(context, category, test, testList); });
     }
 }
 
@@ -170,11 +192,11 @@ void CheckDisabledList(CheckContext& context) {
     if (!FileExists(path)) {
         return;
     }
-    ListReader reader = ListReader::Open(path);
-    for (long long record = 1; !reader.AtEnd(); ++record) {
+    std::optional<ListReader> reader = ReadList(context, path, "the disabled list is missing");
+    for (long long record = 1; reader && !reader->AtEnd(); ++record) {
         try {
-            const Int16 number = reader.ReadNumber();
-            const std::string set = reader.ReadText();
+            const Int16 number = reader->ReadNumber();
+            const std::string set = reader->ReadText();
             if (number == 0) {
                 return;
             }
@@ -184,9 +206,9 @@ void CheckDisabledList(CheckContext& context) {
                                          ", which is not in the bank");
             }
         } catch (const RunError& error) {
-            context.Report(
-                path, "record " + std::to_string(record) +
-                          " cannot be read, so it and the records after it disable nothing: " + error.what());
+            context.Report(path, "record " + std::to_string(record) +
+                                     " cannot be read, so it and the records after it disable nothing: " +
+                                     Printable(error.what(), 400));
             return;
         }
     }
@@ -195,19 +217,19 @@ void CheckDisabledList(CheckContext& context) {
 }  // namespace
 
 void CheckCatalogue(CheckContext& context) {
-    CheckDisabledList(context);
+    Checked(context, context.Root().Path(), [&] { CheckDisabledList(context); });
     const fs::path categoryList = context.Root().CategoryList();
-    if (!FileExists(categoryList)) {
-        context.Report(categoryList, "the category list is missing");
+    const std::optional<std::vector<std::string>> categories =
+        ReadNames(context, categoryList, "the category list is missing", "categories");
+    if (!categories) {
         return;
     }
-    const std::vector<std::string> categories = ReadNames(context, categoryList, "categories");
-    if (categories.empty()) {
+    if (categories->empty()) {
         context.Report(categoryList, "the category list offers no categories");
     }
-    for (const std::string& category : categories) {
+    for (const std::string& category : *categories) {
         if (category != kPlaceholderCategory) {
-            CheckCategory(context, category, categoryList);
+            Checked(context, categoryList, [&] { CheckCategory(context, category, categoryList); });
         }
     }
 }

@@ -10,13 +10,31 @@ namespace virav::tool {
 
 namespace fs = std::filesystem;
 
-void CheckContext::Report(const fs::path& path, std::string sentence) {
-    problems_.push_back({path, std::move(sentence)});
+namespace {
+
+// Names of the tree are shown whole up to this many bytes; a longer one is cut and its length given.
+constexpr std::size_t kMostShownBytes = 100;
+
+}  // namespace
+
+CheckContext::CheckContext(fs::path root) : root_(std::move(root)) {
+    root_.ObserveCaseMatches([this](const fs::path& asNamed, const fs::path& found) {
+        Warn(asNamed, "is found as " + Shown(found.filename().string()) +
+                          " only by ignoring letter case, as Windows does");
+    });
 }
 
-std::string Shown(std::string_view bytes) {
+void CheckContext::Report(const fs::path& path, std::string sentence) {
+    problems_.push_back({path, std::move(sentence), false});
+}
+
+void CheckContext::Warn(const fs::path& path, std::string sentence) {
+    problems_.push_back({path, std::move(sentence), true});
+}
+
+std::string Printable(std::string_view bytes, std::size_t most) {
     std::string escaped;
-    for (const char c : bytes) {
+    for (const char c : bytes.substr(0, most)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\r') {
             escaped += "\\r";
@@ -30,7 +48,42 @@ std::string Shown(std::string_view bytes) {
             escaped += c;
         }
     }
-    return "\"" + Windows1252ToUtf8(escaped) + "\"";
+    if (bytes.size() > most) {
+        escaped += "... (" + std::to_string(bytes.size()) + " bytes)";
+    }
+    return escaped;
+}
+
+std::string Shown(std::string_view bytes) {
+    return "\"" + Windows1252ToUtf8(Printable(bytes, kMostShownBytes)) + "\"";
+}
+
+std::optional<std::string> ReadFile(CheckContext& context, const fs::path& path, const std::string& missing,
+                                    std::uintmax_t limit) {
+    FileRead read = TryReadWholeFile(path, limit);
+    switch (read.fault) {
+        case FileFault::None:
+            return std::move(read.content);
+        case FileFault::Missing:
+            context.Report(path, missing);
+            break;
+        default:
+            context.Report(path, read.cause + ", so the trainer takes it for a missing file");
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<ListReader> ReadList(CheckContext& context, const fs::path& path, const std::string& missing) {
+    std::optional<std::string> content = ReadFile(context, path, missing);
+    if (!content) {
+        return std::nullopt;
+    }
+    return ListReader(std::move(*content));
+}
+
+void ReportUnforeseen(CheckContext& context, const fs::path& path, const std::exception& error) {
+    context.Report(path, "cannot be checked further: " + Printable(error.what(), 4 * kMostShownBytes));
 }
 
 bool LeavesRoot(std::string_view name) {
@@ -44,7 +97,7 @@ bool LeavesRoot(std::string_view name) {
 
 bool FileExists(const fs::path& path) {
     std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
 bool QuestionExists(const DataRoot& root, std::string_view set, long long number) {

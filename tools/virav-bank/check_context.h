@@ -1,13 +1,18 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "catalogue/data_root.h"
+#include "catalogue/list_reader.h"
+#include "platform/whole_file.h"
 #include "tree_check.h"
 
 namespace virav::tool {
@@ -18,14 +23,15 @@ using QuestionKey = std::pair<std::string, long long>;  // set name, question nu
 // one (the questions the tests link, the figures the questions name).
 class CheckContext {
   public:
-    explicit CheckContext(std::filesystem::path root) : root_(std::move(root)) {}
+    explicit CheckContext(std::filesystem::path root);
 
     const DataRoot& Root() const { return root_; }
     void Report(const std::filesystem::path& path, std::string sentence);
+    void Warn(const std::filesystem::path& path, std::string sentence);
     std::vector<Problem> TakeProblems() { return std::move(problems_); }
 
     std::set<QuestionKey> linkedQuestions;
-    std::set<std::string> namedFigures;
+    std::unordered_set<std::string> namedFigures;
 
   private:
     DataRoot root_;
@@ -33,15 +39,39 @@ class CheckContext {
 };
 
 // A text from the tree for a message: in double quotes, decoded from Windows-1252, with control characters
-// spelt out so that a stray line end shows.
+// spelt out so that a stray line end shows, and cut short when it is long.
 std::string Shown(std::string_view bytes);
+
+// Bytes for a message of their own: control characters spelt out, and at most `most` bytes of them kept, so
+// that a name of megabytes cannot make a line of megabytes.
+std::string Printable(std::string_view bytes, std::size_t most);
+
+// The file as the trainer reads it, or nothing after reporting why the trainer cannot: `missing` when there
+// is no such file, its true cause (a folder, a named pipe, a device, too large, unreadable) otherwise.
+std::optional<std::string> ReadFile(CheckContext& context, const std::filesystem::path& path,
+                                    const std::string& missing, std::uintmax_t limit = kTextFileLimit);
+std::optional<ListReader> ReadList(CheckContext& context, const std::filesystem::path& path,
+                                   const std::string& missing);
 
 // Whether the trainer refuses to build a path from `name` because it would leave its folder.
 bool LeavesRoot(std::string_view name);
 
+// Whether there is an entry of that name, readable or not.
 bool FileExists(const std::filesystem::path& path);
 
 // Whether any file of the question is in the tree: its level, points or bank files or its reference folder.
 bool QuestionExists(const DataRoot& root, std::string_view set, long long number);
+
+void ReportUnforeseen(CheckContext& context, const std::filesystem::path& path, const std::exception& error);
+
+// Runs one step of the check; an error it did not foresee is reported at `path` and the check goes on.
+template <typename Step>
+void Checked(CheckContext& context, const std::filesystem::path& path, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        ReportUnforeseen(context, path, error);
+    }
+}
 
 }  // namespace virav::tool

@@ -37,14 +37,25 @@ void CheckDrawable(CheckContext& context, std::string_view category, std::string
     const DataRoot& root = context.Root();
     try {
         ReadLinkLevelsAndPoints(record, root);
-        SumLevelTotals(record);
-        LoadDisabledList(record, root);
-        ReadTestDefinition(record, root, category, test);
-        SetTargets(record);
     } catch (const RunError&) {
         // A missing level or points file is reported with its question; without it there is nothing to add
         // up.
         return;
+    }
+    try {
+        SumLevelTotals(record);
+    } catch (const RunError&) {
+        context.Report(root.QuestionLinks(category, test),
+                       "the points of the linked questions of a level add up to more than 32767, so the test "
+                       "can never be prepared");
+        return;
+    }
+    try {
+        LoadDisabledList(record, root);
+        ReadTestDefinition(record, root, category, test);
+        SetTargets(record);
+    } catch (const RunError&) {
+        return;  // the definition is reported on its own
     }
     if (!ApplyCaps(record)) {
         // The cap has already lowered the Low target; the excess says what the level was asked to take.

@@ -1,11 +1,13 @@
 #include <array>
 #include <charconv>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
+#include <unordered_map>
 
 #include "bank/bank_paths.h"
 #include "bank/load_questions.h"
+#include "catalogue/folder_names.h"
 #include "catalogue/list_reader.h"
 #include "check_steps.h"
 #include "record/numeric.h"
@@ -30,6 +32,8 @@ constexpr std::array<NumberedFolder, 8> kNumberedFolders{{{"Level", "Level"},
                                                           {"Ansc", "Answerc"},
                                                           {"Ansd", "Answerd"},
                                                           {"Correct", "Correct"}}};
+// The trainer adds points up in 16-bit totals.
+constexpr double kMostPoints = 32767;
 constexpr std::array<const char*, 6> kBankFileNames{"question text", "answer a", "answer b",
                                                     "answer c",      "answer d", "correct-letter"};
 
@@ -45,26 +49,37 @@ long long NumberIn(const std::string& name, std::string_view prefix, std::string
     return error == std::errc() && end == digits.data() + digits.size() ? number : -1;
 }
 
-// Every question that has a file in the bank or a reference folder, and every question a test links.
+// The entries of a folder, none when it cannot be listed (its files are then reported as they are read).
+std::vector<fs::directory_entry> Entries(const fs::path& folder) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        entries.push_back(*entry);
+    }
+    return entries;
+}
+
+// Every question that has a file in the bank or a reference folder, and every question a test links. A set
+// folder that the links spell in other letter case is the linked set, not a set of its own.
 std::set<QuestionKey> QuestionsToCheck(const CheckContext& context) {
     std::set<QuestionKey> questions = context.linkedQuestions;
-    const fs::path bank = context.Root().Path() / "QuestionSet";
-    std::error_code ignored;
-    if (!fs::is_directory(bank, ignored)) {
-        return questions;
+    std::unordered_map<std::string, std::string> linkedSpelling;
+    for (const auto& [set, number] : context.linkedQuestions) {
+        linkedSpelling.emplace(FoldCase(set), set);
     }
-    for (const fs::directory_entry& setFolder : fs::directory_iterator(bank)) {
-        if (!setFolder.is_directory()) {
+    for (const fs::directory_entry& setFolder : Entries(context.Root().Find({"QuestionSet"}))) {
+        std::error_code ignored;
+        if (!setFolder.is_directory(ignored)) {
             continue;
         }
-        const std::string set = setFolder.path().filename().string();
+        const std::string onDisk = setFolder.path().filename().string();
+        const auto linked = linkedSpelling.find(FoldCase(onDisk));
+        const std::string set = linked == linkedSpelling.end() ? onDisk : linked->second;
         auto add = [&](const fs::path& folder, std::string_view prefix, long long offset) {
-            if (!fs::is_directory(folder, ignored)) {
-                return;
-            }
-            for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+            for (const fs::directory_entry& file : Entries(folder)) {
                 const std::string name = file.path().filename().string();
-                const long long number = NumberIn(name, prefix, file.is_directory() ? "" : ".txt");
+                const long long number = NumberIn(name, prefix, file.is_directory(ignored) ? "" : ".txt");
                 if (number >= 0 && number + offset <= 32767 && number + offset >= 1) {
                     questions.emplace(set, number + offset);
                 }
@@ -73,23 +88,23 @@ std::set<QuestionKey> QuestionsToCheck(const CheckContext& context) {
         for (const NumberedFolder& kind : kNumberedFolders) {
             add(setFolder.path() / kind.folder, kind.prefix, 1);
         }
-        add(context.Root().Path() / "Refs" / (set + "Ref"), "Q", 0);
+        add(context.Root().Find({"Refs", onDisk + "Ref"}), "Q", 0);
     }
     return questions;
 }
 
 // The first item of a one-item file, or nothing after reporting why there is none.
 std::optional<std::string> FirstItem(CheckContext& context, const fs::path& path, const char* what) {
-    if (!FileExists(path)) {
-        context.Report(path, std::string("the ") + what + " file is missing");
+    std::optional<ListReader> reader =
+        ReadList(context, path, std::string("the ") + what + " file is missing");
+    if (!reader) {
         return std::nullopt;
     }
-    ListReader reader = ListReader::Open(path);
-    if (reader.AtEnd()) {
+    if (reader->AtEnd()) {
         context.Report(path, std::string("the ") + what + " file is empty");
         return std::nullopt;
     }
-    return reader.ReadText();
+    return reader->ReadText();
 }
 
 void CheckLevelAndPoints(CheckContext& context, const std::string& set, long long number) {
@@ -103,14 +118,20 @@ void CheckLevelAndPoints(CheckContext& context, const std::string& set, long lon
     }
     if (const auto points = FirstItem(context, root.PointsFile(set, number), "points")) {
         bool whole = false;
+        double value = 0;
         try {
-            const double value = WholeNumber(*points);
+            value = WholeNumber(*points);
             whole = value == Floor(value) && value >= 1;
         } catch (const RunError&) {
         }
         if (!whole) {
             context.Report(root.PointsFile(set, number),
                            "the points " + Shown(*points) + " are not a whole number of at least 1");
+        } else if (value > kMostPoints) {
+            context.Report(root.PointsFile(set, number),
+                           "the points " + Shown(*points) +
+                               " do not fit 16 bits (at most 32767), so no test " +
+                               "that links the question can be prepared");
         }
     }
 }
@@ -121,8 +142,8 @@ void CheckBankTexts(CheckContext& context, const std::string& set, long long num
     bool complete = true;
     for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
         paths[kind] = BankFile(root, set, number, kBankTexts[kind]);
-        if (!FileExists(paths[kind])) {
-            context.Report(paths[kind], std::string("the ") + kBankFileNames[kind] + " file is missing");
+        if (!ReadFile(context, paths[kind],
+                      std::string("the ") + kBankFileNames[kind] + " file is missing")) {
             complete = false;
         }
     }
@@ -169,9 +190,11 @@ void CheckQuestions(CheckContext& context) {
                            "the set name " + Shown(set) + " cannot be used in a path");
             continue;
         }
-        CheckLevelAndPoints(context, set, number);
-        CheckBankTexts(context, set, number, *record);
-        CheckReferences(context, set, number);
+        Checked(context, context.Root().Find({"QuestionSet", set}), [&] {
+            CheckLevelAndPoints(context, set, number);
+            CheckBankTexts(context, set, number, *record);
+            CheckReferences(context, set, number);
+        });
     }
 }
 

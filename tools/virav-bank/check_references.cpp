@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "catalogue/list_reader.h"
@@ -17,31 +18,30 @@ constexpr int kFigureListEntries = 11;
 
 // Area titles and comments: only the first item is read, and the trainer treats an empty file as a failure.
 void CheckTextFile(CheckContext& context, const fs::path& path, const char* what) {
-    if (!FileExists(path)) {
-        context.Report(path, std::string("the ") + what + " file is missing");
+    std::optional<ListReader> reader =
+        ReadList(context, path, std::string("the ") + what + " file is missing");
+    if (!reader) {
         return;
     }
-    ListReader reader = ListReader::Open(path);
-    if (reader.AtEnd() || reader.ReadText().empty()) {
+    if (reader->AtEnd() || reader->ReadText().empty()) {
         context.Report(path, std::string("the ") + what + " file holds no " + what);
     }
 }
 
 void CheckFigureList(CheckContext& context, const fs::path& path) {
-    if (!FileExists(path)) {
-        context.Report(path, "the figure list is missing");
+    std::optional<ListReader> reader = ReadList(context, path, "the figure list is missing");
+    if (!reader) {
         return;
     }
-    ListReader reader = ListReader::Open(path);
     bool gap = false;
     for (int entry = 0; entry < kFigureListEntries; ++entry) {
-        if (reader.AtEnd()) {
+        if (reader->AtEnd()) {
             context.Report(path, "holds " + std::to_string(entry) + " of the " +
                                      std::to_string(kFigureListEntries) +
                                      " entries the trainer reads, so the list ends with a read failure");
             return;
         }
-        const std::string name = reader.ReadText();
+        const std::string name = reader->ReadText();
         if (name.empty()) {
             gap = true;
             continue;
@@ -56,24 +56,18 @@ void CheckFigureList(CheckContext& context, const fs::path& path) {
         }
         context.namedFigures.insert(name);
         if (!FileExists(context.Root().FigureFile(name))) {
-            context.Report(path, "names the figure " + Shown(name) + ", whose file FigFiles/" + name +
-                                     ".jpg is missing");
+            context.Report(path, "names the figure " + Shown(name) + ", whose file is missing");
         }
     }
 }
 
 void CheckFigureFile(CheckContext& context, const fs::path& path) {
-    std::string bytes;
-    try {
-        bytes = ReadWholeFile(path);
-    } catch (const RunError&) {
-        context.Report(path, "the figure file cannot be read");
+    const std::optional<std::string> bytes =
+        ReadFile(context, path, "the figure file is missing", kFigureFileLimit);
+    if (!bytes || IsMaskedJpeg(*bytes)) {
         return;
     }
-    if (IsMaskedJpeg(bytes)) {
-        return;
-    }
-    context.Report(path, IsPlainJpeg(bytes)
+    context.Report(path, IsPlainJpeg(*bytes)
                              ? "the figure is a plain JPEG; its first four bytes must be masked "
                                "as \"aaaa\""
                              : "the figure file is not a masked JPEG");
@@ -96,19 +90,18 @@ void CheckFigureFiles(CheckContext& context) {
             files.push_back(context.Root().FigureFile(name));
         }
     }
-    const fs::path folder = context.Root().Path() / "FigFiles";
-    std::error_code ignored;
-    if (fs::is_directory(folder, ignored)) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".jpg") {
-                files.push_back(entry.path());
-            }
+    std::error_code error;
+    for (fs::directory_iterator entry(context.Root().Find({"FigFiles"}), error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && entry->path().extension() == ".jpg") {
+            files.push_back(entry->path());
         }
     }
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
     for (const fs::path& file : files) {
-        CheckFigureFile(context, file);
+        Checked(context, file, [&] { CheckFigureFile(context, file); });
     }
 }
 

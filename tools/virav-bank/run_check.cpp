@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "command_arguments.h"
@@ -9,15 +10,16 @@ namespace virav::tool {
 int RunCheckCommand(const std::vector<std::string>& arguments) {
     const CommandArguments split = SplitArguments(arguments, 1, {});
     const std::vector<Problem> problems = CheckDataTree(split.positional[0]);
-    if (problems.empty()) {
-        std::puts("no problems");
-        return kExitOk;
-    }
     for (const Problem& problem : problems) {
         std::puts(FormatProblem(problem).c_str());
     }
-    std::fprintf(stderr, "virav-bank: check: %zu problem%s\n", problems.size(),
-                 problems.size() == 1 ? "" : "s");
+    const auto count = static_cast<std::size_t>(std::count_if(
+        problems.begin(), problems.end(), [](const Problem& problem) { return !problem.warning; }));
+    if (count == 0) {
+        std::puts("no problems");
+        return kExitOk;
+    }
+    std::fprintf(stderr, "virav-bank: check: %zu problem%s\n", count, count == 1 ? "" : "s");
     return kExitProblems;
 }
 

@@ -6,6 +6,7 @@
 #include "bank/load_questions.h"
 #include "catalogue/data_root.h"
 #include "catalogue/list_reader.h"
+#include "check_context.h"
 #include "command_arguments.h"
 #include "commands.h"
 #include "platform/windows1252.h"
@@ -15,6 +16,18 @@ namespace virav::tool {
 namespace {
 
 constexpr int kFigureListEntries = 11;
+// Names and items are shown up to this many bytes, question and answer texts up to the second; control
+// characters are spelt out, so that what the tree holds cannot reach the terminal as a command.
+constexpr std::size_t kMostItemBytes = 200;
+constexpr std::size_t kMostTextBytes = 4000;
+
+std::string ShownItem(std::string_view bytes) {
+    return Windows1252ToUtf8(Printable(bytes, kMostItemBytes));
+}
+
+std::string ShownText(std::string_view bytes) {
+    return Windows1252ToUtf8(Printable(bytes, kMostTextBytes));
+}
 
 std::optional<std::string> FirstItem(const std::filesystem::path& path) {
     try {
@@ -26,7 +39,7 @@ std::optional<std::string> FirstItem(const std::filesystem::path& path) {
 
 std::string ItemOrMissing(const std::filesystem::path& path) {
     const auto item = FirstItem(path);
-    return item ? Windows1252ToUtf8(*item) : "(missing)";
+    return item ? ShownItem(*item) : "(missing)";
 }
 
 // The names the trainer would offer, read as it reads them; whatever is there before a failure counts.
@@ -37,7 +50,7 @@ std::string FigureNames(const std::filesystem::path& path) {
         for (int entry = 0; entry < kFigureListEntries && !reader.AtEnd(); ++entry) {
             const std::string name = reader.ReadText();
             if (!name.empty()) {
-                names += (names.empty() ? "" : ", ") + Windows1252ToUtf8(name);
+                names += (names.empty() ? "" : ", ") + ShownItem(name);
             }
         }
     } catch (const RunError&) {
@@ -63,6 +76,7 @@ int RunShowCommand(const std::vector<std::string>& arguments) {
     const DataRoot root(split.positional[0]);
     const std::string set = Utf8ToWindows1252(split.positional[1]);
     const int number = QuestionNumber(split.positional[2]);
+    const std::string shownSet = ShownItem(set);
 
     auto record = std::make_unique<TestRecord>();
     record->QuestionLevels[0] = "Low";  // any level marks the slot as taken
@@ -72,24 +86,24 @@ int RunShowCommand(const std::vector<std::string>& arguments) {
         LoadTestQuestions(*record, root);
     } catch (const RunError& error) {
         std::fprintf(stderr, "virav-bank: show: question %d of set \"%s\" cannot be read: %s\n", number,
-                     split.positional[1].c_str(), Windows1252ToUtf8(error.what()).c_str());
+                     shownSet.c_str(), ShownItem(error.what()).c_str());
         return kExitProblems;
     }
 
-    std::printf("%s, question %d (%s, %s points)\n\n", split.positional[1].c_str(), number,
+    std::printf("%s, question %d (%s, %s points)\n\n", shownSet.c_str(), number,
                 ItemOrMissing(root.LevelFile(set, number)).c_str(),
                 ItemOrMissing(root.PointsFile(set, number)).c_str());
-    std::printf("Question:\n%s\n\n", Windows1252ToUtf8(record->QuestionTexts[0]).c_str());
+    std::printf("Question:\n%s\n\n", ShownText(record->QuestionTexts[0]).c_str());
     const std::pair<char, const Text*> answers[] = {{'a', &record->AnswerATexts[0]},
                                                     {'b', &record->AnswerBTexts[0]},
                                                     {'c', &record->AnswerCTexts[0]},
                                                     {'d', &record->AnswerDTexts[0]}};
     for (const auto& [letter, text] : answers) {
         if (!text->empty()) {
-            std::printf("%c) %s\n", letter, Windows1252ToUtf8(*text).c_str());
+            std::printf("%c) %s\n", letter, ShownText(*text).c_str());
         }
     }
-    std::printf("Correct: %s\n\n", Windows1252ToUtf8(record->CorrectLetters[0]).c_str());
+    std::printf("Correct: %s\n\n", ShownItem(record->CorrectLetters[0]).c_str());
     std::printf("Area: %s\n", ItemOrMissing(root.AreaFile(set, number)).c_str());
     std::printf("Comment: %s\n", ItemOrMissing(root.CommentsFile(set, number)).c_str());
     std::printf("Figures: %s\n", FigureNames(root.FigureListFile(set, number)).c_str());

@@ -1,8 +1,13 @@
 #include "tree_check.h"
 
+#include "check_context.h"
 #include "check_steps.h"
 
 namespace virav::tool {
+
+namespace {
+constexpr std::size_t kMostPathPieceBytes = 100;
+}
 
 std::vector<Problem> CheckDataTree(const std::filesystem::path& root) {
     CheckContext context(root);
@@ -18,7 +23,14 @@ std::vector<Problem> CheckDataTree(const std::filesystem::path& root) {
 }
 
 std::string FormatProblem(const Problem& problem) {
-    return problem.path.generic_string() + ": " + problem.sentence;
+    std::string path;
+    for (const std::filesystem::path& piece : problem.path) {
+        if (!path.empty() && path.back() != '/') {
+            path += '/';
+        }
+        path += Printable(piece.generic_string(), kMostPathPieceBytes);
+    }
+    return path + (problem.warning ? ": warning: " : ": ") + problem.sentence;
 }
 
 }  // namespace virav::tool

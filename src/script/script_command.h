@@ -6,7 +6,7 @@
 
 namespace virav {
 
-enum class Verb { Click, DoubleClick, Choose, Select, Type, Key, Tick, Dump, State };
+enum class Verb { Click, DoubleClick, Choose, Select, Type, Key, Tick, Close, Dump, State };
 
 // WINDOW, WINDOW.NAME or WINDOW.NAME(INDEX); `control` is the design name ("Text7(11)") or empty for the
 // window itself.
@@ -18,6 +18,9 @@ struct ScriptTarget {
     std::string Name() const { return control.empty() ? window : window + "." + control; }
 };
 
+// The most intervals one tick line lets pass.
+inline constexpr int kMostTicks = 1000000;
+
 struct ScriptCommand {
     Verb verb = Verb::Click;
     ScriptTarget target;             // every verb but `state`
@@ -28,6 +31,9 @@ struct ScriptCommand {
     std::string field;               // state
     std::optional<long long> index;  // state, for array fields
 };
+
+// The word that starts a command's line ("click", "dblclick", ...).
+std::string_view VerbWord(Verb verb);
 
 // One script line as a command; nothing for a blank line or a `#` comment. A line that is not a command is a
 // ScriptError. Texts are UTF-8 in the script; a text that starts and ends with a double quote is read with

@@ -1,4 +1,4 @@
-#include "headless/script_command.h"
+#include "script/script_command.h"
 
 #include <array>
 #include <cctype>
@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "headless/script_error.h"
 #include "platform/utf8.h"
 #include "platform/window_model.h"
 #include "platform/windows1252.h"
 #include "record/numeric.h"
+#include "script/script_error.h"
 
 namespace virav {
 namespace {
@@ -23,7 +23,7 @@ struct VerbName {
     Verb verb;
 };
 
-constexpr std::array<VerbName, 9> kVerbs{{
+constexpr std::array<VerbName, 10> kVerbs{{
     {"click", Verb::Click},
     {"dblclick", Verb::DoubleClick},
     {"choose", Verb::Choose},
@@ -31,6 +31,7 @@ constexpr std::array<VerbName, 9> kVerbs{{
     {"type", Verb::Type},
     {"key", Verb::Key},
     {"tick", Verb::Tick},
+    {"close", Verb::Close},
     {"dump", Verb::Dump},
     {"state", Verb::State},
 }};
@@ -192,6 +193,15 @@ void RequireControl(const ScriptCommand& command, std::string_view verb) {
 
 }  // namespace
 
+std::string_view VerbWord(Verb verb) {
+    for (const auto& known : kVerbs) {
+        if (known.verb == verb) {
+            return known.word;
+        }
+    }
+    throw std::logic_error("a verb with no word");
+}
+
 std::optional<ScriptCommand> ParseScriptLine(std::string_view line) {
     std::string_view rest = Trimmed(line);
     if (rest.empty() || rest.front() == '#') {
@@ -237,10 +247,16 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line) {
             }
             ExpectEnd(rest);
             break;
+        case Verb::Close:
+            if (!command.target.IsWindow()) {
+                throw ScriptError("close needs a window, not the control " + command.target.Name());
+            }
+            ExpectEnd(rest);
+            break;
         case Verb::Tick:
             RequireControl(command, verbWord);
             if (!rest.empty()) {
-                command.count = ParseCount(NextWord(rest), "the number of ticks", 1, 1000000);
+                command.count = ParseCount(NextWord(rest), "the number of ticks", 1, kMostTicks);
             }
             ExpectEnd(rest);
             break;

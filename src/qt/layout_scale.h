@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <optional>
+#include <string_view>
+
+#include "platform/window_model.h"
+
+namespace virav {
+
+// Where a window's twips become pixels: the designs count 15 twips a pixel, and a window drawn larger than
+// designed multiplies every position, size and font of its layout by `scale`. `origin` is the pixel position
+// of the model's point (0, 0); it lets a scaled window stand where it fits the screen while the model keeps
+// the designed position, and it is (0, 0) for every window drawn at its designed size.
+struct PixelMapping {
+    double scale = 1.0;
+    QPoint origin;
+
+    // A control's rectangle inside its window. Edges are rounded, not sizes, so that controls designed edge
+    // to edge stay edge to edge at any scale.
+    QRect Rect(const virav::Rect& twips) const;
+    int Length(int twips) const;
+    // The window's top-left corner on the screen, and back again for a window the candidate moved.
+    QPoint Position(int leftTwips, int topTwips) const;
+    QPoint TwipsAt(QPoint position) const;
+    int TwipsOf(int pixels) const;
+};
+
+// Decorative lines thicken with the layout, so that they keep their weight beside the scaled texts.
+int LinePenWidth(double scale);
+
+// Only the windows in which a test is sat and reviewed fill the screen; the selection dialog, the small
+// dialogs and the figure window keep their designed size, like the message boxes beside them.
+bool FollowsScreenSize(std::string_view window);
+
+// The factor that makes a window of the designed client size, with its frame, fill the work area; 1 on a
+// work area no larger than the screen the designs were drawn for (800 by 600 pixels).
+double ScreenFitScale(QSize designClient, QSize workArea, QMargins frame);
+
+// The mapping of a window that is drawn `scale` times its designed size: centred on the work area, or left
+// where the model puts it when drawn at its designed size.
+PixelMapping MappingFor(const virav::Rect& clientTwips, double scale, QRect workArea, QMargins frame);
+
+}  // namespace virav

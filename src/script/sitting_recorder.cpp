@@ -1,0 +1,132 @@
+#include "script/sitting_recorder.h"
+
+#include <utility>
+
+#include "script/script_arguments.h"
+#include "script/script_writer.h"
+
+namespace virav {
+namespace {
+
+bool IsList(const Control& control) {
+    return control.kind == ControlKind::ListBox || control.kind == ControlKind::ComboBox;
+}
+
+// The entry a list or drop-down has selected, when the runner can name it (it finds entries by text).
+std::optional<std::string> SelectedEntry(const Control& control) {
+    if (!IsList(control) || control.selected < 0 ||
+        control.selected >= static_cast<int>(control.items.size())) {
+        return std::nullopt;
+    }
+    const std::string& text = control.items[static_cast<std::size_t>(control.selected)];
+    return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+
+ScriptCommand CommandFor(Verb verb, const UiEvent& event) {
+    ScriptCommand command;
+    command.verb = verb;
+    command.target = ScriptTarget{event.window, event.control};
+    return command;
+}
+
+}  // namespace
+
+SittingRecorder::~SittingRecorder() {
+    Flush();
+}
+
+void SittingRecorder::WriteHeader(const std::string& comment, const std::vector<std::string>& arguments) {
+    out_ << "# " << comment << "\n#! args " << JoinArguments(arguments) << '\n';
+    out_.flush();
+}
+
+void SittingRecorder::InputWritten(const std::string& window, const Control& control) {
+    heldSelection_.reset();
+    if (const auto entry = SelectedEntry(control)) {
+        ScriptCommand command;
+        command.verb = Verb::Select;
+        command.target = ScriptTarget{window, control.designName};
+        command.text = *entry;
+        heldSelection_ = std::move(command);
+    }
+}
+
+void SittingRecorder::EventDispatched(const Window& window, const UiEvent& event) {
+    const Control* control = event.control.empty() ? nullptr : window.Find(event.control);
+    // The click or the typing that came with the held input writes it again itself.
+    if (heldSelection_ && heldSelection_->target.window == event.window &&
+        heldSelection_->target.control == event.control &&
+        (event.kind == EventKind::Click || event.kind == EventKind::Change)) {
+        heldSelection_.reset();
+    }
+    WriteHeldSelection();
+
+    switch (event.kind) {
+        case EventKind::Click: {
+            const auto entry = control == nullptr ? std::nullopt : SelectedEntry(*control);
+            ScriptCommand command = CommandFor(entry ? Verb::Choose : Verb::Click, event);
+            command.text = entry.value_or("");
+            WriteLine(command);
+            break;
+        }
+        case EventKind::DoubleClick:
+            WriteLine(CommandFor(Verb::DoubleClick, event));
+            break;
+        case EventKind::Change: {
+            ScriptCommand command = CommandFor(Verb::Type, event);
+            command.text = control == nullptr ? "" : control->text;
+            WriteLine(command);
+            break;
+        }
+        case EventKind::KeyDown: {
+            ScriptCommand command = CommandFor(Verb::Key, event);
+            command.keyCode = event.keyCode;
+            command.shift = event.shift;
+            WriteLine(command);
+            break;
+        }
+        case EventKind::Timer:
+            WriteTick(ScriptTarget{event.window, event.control});
+            break;
+        case EventKind::Close:
+            WriteLine(CommandFor(Verb::Close, event));
+            break;
+    }
+}
+
+void SittingRecorder::Flush() {
+    WriteHeldSelection();
+    out_.flush();
+}
+
+void SittingRecorder::WriteHeldSelection() {
+    if (heldSelection_) {
+        WriteLine(*std::exchange(heldSelection_, std::nullopt));
+    }
+}
+
+void SittingRecorder::WriteLine(const ScriptCommand& command) {
+    tickTimer_.reset();
+    out_ << WriteScriptLine(command) << '\n';
+    out_.flush();
+}
+
+void SittingRecorder::WriteTick(const ScriptTarget& timer) {
+    if (tickTimer_ && tickTimer_->window == timer.window && tickTimer_->control == timer.control &&
+        tickCount_ < kMostTicks) {
+        ++tickCount_;
+        out_.seekp(tickLineStart_);
+    } else {
+        tickTimer_ = timer;
+        tickCount_ = 1;
+        tickLineStart_ = out_.tellp();
+    }
+    ScriptCommand command;
+    command.verb = Verb::Tick;
+    command.target = timer;
+    command.count = tickCount_;
+    out_ << WriteScriptLine(command) << '\n';
+    out_.flush();
+}
+
+}  // namespace virav

@@ -1,0 +1,115 @@
+#include "script/sitting_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace virav {
+namespace {
+
+// A dialog with a drop-down, a list, a button and a timer, as the recorder sees them at each event.
+class SittingRecorderTest : public ::testing::Test {
+  protected:
+    SittingRecorderTest() {
+        Control& combo = dialog.Add(ControlKind::ComboBox, "Combo1", {});
+        combo.items = {"Air Law", "M\xE9t\xE9o"};
+        Control& list = dialog.Add(ControlKind::ListBox, "List1", {});
+        list.items = {"Quick Quiz", "Progress Test", ""};
+        dialog.Add(ControlKind::Button, "OKButton", {});
+        dialog.Add(ControlKind::Timer, "Timer1", {});
+        dialog.Add(ControlKind::Timer, "Timer2", {});
+    }
+
+    void Event(const std::string& control, EventKind kind, int keyCode = 0, int shift = 0) {
+        recorder.EventDispatched(dialog, UiEvent{"Dialog", control, kind, keyCode, shift});
+    }
+    // The candidate moves the list's selection, with no event of its own.
+    void Select(const std::string& control, int row) {
+        dialog(control).selected = row;
+        recorder.InputWritten("Dialog", dialog(control));
+    }
+
+    Window dialog{"Dialog"};
+    std::stringstream out;
+    SittingRecorder recorder{out};
+};
+
+TEST_F(SittingRecorderTest, AClickOnAListNamesTheEntryAndOtherEventsTheirCommand) {
+    Select("Combo1", 1);
+    dialog("Combo1").text = "M\xE9t\xE9o";
+    Event("Combo1", EventKind::Click);
+    dialog("Combo1").text = "Air";
+    dialog("Combo1").selected = -1;
+    Event("Combo1", EventKind::Change);
+    Event("OKButton", EventKind::Click);
+    Event("", EventKind::Click);
+    Event("", EventKind::KeyDown, 9, 1);
+    Event("", EventKind::Close);
+    EXPECT_EQ(out.str(),
+              "choose Dialog.Combo1 M\xC3\xA9t\xC3\xA9o\n"
+              "type Dialog.Combo1 Air\n"
+              "click Dialog.OKButton\n"
+              "click Dialog\n"
+              "key Dialog 9 1\n"
+              "close Dialog\n");
+}
+
+// A selection moved without a click is written before the next event; a click on the list itself says it.
+TEST_F(SittingRecorderTest, ASelectionWithNoEventIsWrittenBeforeTheNextEvent) {
+    Select("List1", 0);
+    Select("List1", 1);
+    Event("OKButton", EventKind::Click);
+    Select("List1", 0);
+    Event("List1", EventKind::Click);
+    Event("List1", EventKind::DoubleClick);
+    Select("List1", 1);
+    Event("List1", EventKind::DoubleClick);
+    Select("List1", 0);
+    recorder.Flush();
+    EXPECT_EQ(out.str(),
+              "select Dialog.List1 Progress Test\n"
+              "click Dialog.OKButton\n"
+              "choose Dialog.List1 Quick Quiz\n"
+              "dblclick Dialog.List1\n"
+              "select Dialog.List1 Progress Test\n"
+              "dblclick Dialog.List1\n"
+              "select Dialog.List1 Quick Quiz\n");
+}
+
+// The runner finds entries by their text, so an entry with none, or no entry, leaves a plain click.
+TEST_F(SittingRecorderTest, AListWithNoNameableEntryGetsAPlainClick) {
+    Select("List1", 2);
+    Event("List1", EventKind::Click);
+    Select("List1", -1);
+    Event("List1", EventKind::Click);
+    EXPECT_EQ(out.str(), "click Dialog.List1\nclick Dialog.List1\n");
+}
+
+// Each tick is on disk as soon as it reaches its handler; consecutive ticks of one timer share a line.
+TEST_F(SittingRecorderTest, TicksOfOneTimerInARowAreOneLineCountedAsTheyCome) {
+    Event("Timer2", EventKind::Timer);
+    EXPECT_EQ(out.str(), "tick Dialog.Timer2\n");
+    for (int tick = 0; tick < 11; ++tick) {
+        Event("Timer2", EventKind::Timer);
+    }
+    EXPECT_EQ(out.str(), "tick Dialog.Timer2 12\n");
+    Event("Timer1", EventKind::Timer);
+    Event("Timer2", EventKind::Timer);
+    Event("Timer2", EventKind::Timer);
+    Event("OKButton", EventKind::Click);
+    Event("Timer2", EventKind::Timer);
+    EXPECT_EQ(out.str(),
+              "tick Dialog.Timer2 12\n"
+              "tick Dialog.Timer1\n"
+              "tick Dialog.Timer2 2\n"
+              "click Dialog.OKButton\n"
+              "tick Dialog.Timer2\n");
+}
+
+TEST_F(SittingRecorderTest, TheHeaderNamesWhatTheReplayNeeds) {
+    recorder.WriteHeader("A sitting", {"--seed", "5", "--data-root", "/data/My Tests"});
+    EXPECT_EQ(out.str(), "# A sitting\n#! args --seed 5 --data-root \"/data/My Tests\"\n");
+}
+
+}  // namespace
+}  // namespace virav

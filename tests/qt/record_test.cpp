@@ -1,0 +1,185 @@
+// A sitting in the real windows on the sample tree, recorded as the candidate works the widgets, then
+// replayed by the scripted runner from the recorded file alone: the replay must end where the sitting ended.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "gui_fixture.h"
+#include "headless/headless_ports.h"
+#include "headless/record_fields.h"
+#include "headless/script_output.h"
+#include "headless/script_runner.h"
+#include "headless/window_dump.h"
+#include "program/register_windows.h"
+#include "qt/sitting_recording.h"
+#include "windows/window_names.h"
+
+namespace virav::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t kSeed = 11;
+
+// Every window, loaded or not, as the runner dumps it, and the record fields a sitting moves.
+std::vector<std::string> Snapshot(Session& session) {
+    using namespace window_names;
+    std::vector<std::string> lines;
+    for (const char* name :
+         {kSelectionDialog, kExamWindow, kResultWindow, kReferencesWindow, kFigureWindow, kBackdrop,
+          kFinishDialog, kTagsDialog, kWarningDialog, kCopyNotice, kPagingDialog}) {
+        const Window* window = session.windows.FindLoaded(name);
+        lines.push_back(WindowDumpLine(name, window).Str());
+        if (window != nullptr) {
+            for (const auto& control : window->Controls()) {
+                lines.push_back(ControlDumpLine(name, *control).Str());
+            }
+        }
+    }
+    for (const char* field : {"TestStarted", "StartFlashPhase", "CurrentQuestion", "ElapsedMinutes", "TimeUp",
+                              "MarkedCount", "Score", "ReviewIndex"}) {
+        lines.push_back(std::string(field) + " " + RecordFieldJson(*session.record, field, std::nullopt));
+    }
+    for (long long slot = 0; slot < 8; ++slot) {
+        lines.push_back("slot " + std::to_string(slot) + " " +
+                        RecordFieldJson(*session.record, "ChosenLetters", slot) +
+                        RecordFieldJson(*session.record, "TagStates", slot));
+    }
+    return lines;
+}
+
+// The scripted runner on a recorded file, with the arguments its "#! args" line gives, as
+// virav --headless --script FILE runs it.
+struct Replay {
+    explicit Replay(const fs::path& script)
+        : line(ParseCommandLineAndScriptArguments({"--headless", "--script", script.string()}, "/")),
+          screen(line.screenWidthPixels, line.screenHeightPixels),
+          random(line.seed),
+          session(DataRoot(line.dataRoot), Ports{messages, screen, pictures, random, printer}) {
+        RegisterWindows(session);
+        std::ifstream file(script, std::ios::binary);
+        status = RunScript(session, output, StartProgram, file);
+    }
+
+    CommandLine line;
+    RecordingMessages messages;
+    VirtualScreen screen;
+    QtPicturePort pictures;
+    SeededRandom random;
+    NoPrinter printer;
+    Session session;
+    std::ostringstream out;
+    ScriptOutput output{out};
+    int status = -1;
+};
+
+class RecordTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        file = fs::temp_directory_path() / "virav_record_test.script";
+        recording = SittingRecording::Open(file);
+        ASSERT_NE(recording, nullptr);
+        ASSERT_TRUE(recording->Start(session, binder, kSeed));
+        RegisterWindows(session);
+        StartProgram(session);
+        binder.Sync();
+    }
+    void TearDown() override { fs::remove(file); }
+
+    template <typename WidgetType>
+    WidgetType* Widget(const char* window, const char* control) const {
+        QWidget* top = binder.FindWindowWidget(window);
+        return top == nullptr ? nullptr : top->findChild<WidgetType*>(QString::fromLatin1(control));
+    }
+    void Click(const char* window, const char* control) {
+        QWidget* widget = Widget<QWidget>(window, control);
+        ASSERT_NE(widget, nullptr) << window << "." << control;
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    // Lets a timer run at a pace a test can wait for, then puts its interval back, so that the model ends as
+    // the replay's does.
+    void LetTimerRun(const char* window, const char* timer, int milliseconds) {
+        Control& model = session.windows.Get(window)(timer);
+        const int interval = model.interval;
+        model.interval = 5;
+        binder.Sync();
+        QTest::qWait(milliseconds);
+        session.windows.Get(window)(timer).interval = interval;
+        binder.Sync();
+    }
+    std::string Recorded() const {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path file;
+    RecordingMessages messages;
+    FixedScreen screen;
+    QtPicturePort pictures;
+    SeededRandom random{kSeed};
+    NoPrinter printer;
+    std::unique_ptr<SittingRecording> recording;
+    Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
+    Binder binder{session};
+};
+
+TEST_F(RecordTest, TheRunnerReplaysARecordedSittingToTheSameEnd) {
+    ConfirmQuickQuiz(binder);
+    LetTimerRun("Form1", "Timer2", 60);  // the Start button flashes
+    Click("Form1", "Label16");
+    ASSERT_EQ(session.record->TestStarted, 1);
+
+    Click("Form1", "Command1");
+    Click("Form1", "Label21");
+    Click("Form1", "Label22");   // tags the second question
+    Click("Form1", "Command2");  // answering clears the tag
+    QTest::keyClick(binder.FindWindowWidget("Form1"), Qt::Key_F, Qt::ShiftModifier);
+    LetTimerRun("Form1", "Timer1", 60);
+    Click("Form1", "Label17");
+    Click("Dialog1", "OKButton");
+    ASSERT_NE(binder.FindWindowWidget("Form2"), nullptr) << "marked";
+    Click("Form2", "Text1(0)");
+    ASSERT_NE(binder.FindWindowWidget("Form3"), nullptr) << "reviewed";
+
+    // The sitting up to here, replayed from what was on disk at this moment.
+    const std::vector<std::string> marked = Snapshot(session);
+    const std::vector<std::string> messagesWhenMarked = messages.shown;
+    const fs::path markedFile = file.string() + ".marked";
+    std::ofstream(markedFile, std::ios::binary) << Recorded();
+
+    binder.FindWindowWidget("Form3")->close();
+    Click("Form2", "Command2");  // End: the selection dialog again
+    auto* typed = Widget<QComboBox>("Dialog", "Combo1");
+    ASSERT_NE(typed, nullptr);
+    typed->lineEdit()->selectAll();
+    QTest::keyClicks(typed->lineEdit(), QStringLiteral("Met"));
+
+    const std::string script = Recorded();
+    for (const char* expected :
+         {"#! args --seed 11 --data-root ", " --screen 800x600\n", "\nchoose Dialog.Combo1 Air Law\n",
+          "\nchoose Dialog.List1 Air Law Quick Quiz\n", "\ntick Form1.Timer2 ", "\nkey Form1 70 1\n",
+          "\nclose Form3\n", "\ntype Dialog.Combo1 Met\n"}) {
+        EXPECT_NE(script.find(expected), std::string::npos) << expected << " in\n" << script;
+    }
+
+    Replay toMarking(markedFile);
+    fs::remove(markedFile);
+    EXPECT_EQ(toMarking.status, kScriptFinished) << toMarking.out.str();
+    EXPECT_EQ(Snapshot(toMarking.session), marked);
+    EXPECT_EQ(toMarking.messages.shown, messagesWhenMarked);
+
+    Replay whole(file);
+    EXPECT_EQ(whole.status, kScriptFinished) << whole.out.str();
+    EXPECT_EQ(Snapshot(whole.session), Snapshot(session));
+    EXPECT_EQ(whole.messages.shown, messages.shown);
+}
+
+}  // namespace
+}  // namespace virav::testing
