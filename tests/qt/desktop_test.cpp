@@ -58,20 +58,7 @@ class DesktopTest : public ::testing::Test {
 
     // The candidate picks the Air Law Quick Quiz and confirms it; the exam window opens.
     void OpenQuickQuiz() {
-        auto* categories = Widget<QComboBox>("Dialog", "Combo1");
-        ASSERT_NE(categories, nullptr);
-        categories->showPopup();
-        QAbstractItemView* popup = categories->view();
-        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
-                          popup->visualRect(categories->model()->index(0, 0)).center());
-        auto* tests = Widget<QListWidget>("Dialog", "List1");
-        ASSERT_NE(tests, nullptr);
-        const QList<QListWidgetItem*> quiz =
-            tests->findItems(QStringLiteral("Air Law Quick Quiz"), Qt::MatchExactly);
-        ASSERT_EQ(quiz.size(), 1);
-        QTest::mouseClick(tests->viewport(), Qt::LeftButton, {},
-                          tests->visualItemRect(quiz.front()).center());
-        QTest::mouseClick(Widget<QPushButton>("Dialog", "OKButton"), Qt::LeftButton);
+        ConfirmQuickQuiz(binder);
         ASSERT_NE(Top("Form1"), nullptr) << "OK opened the exam window";
     }
 
@@ -216,8 +203,8 @@ TEST_F(DesktopTest, TheReferencesTextsCannotBeSelectedEither) {
     ReviewFirstQuestion();
     ExpectBackdropBelow("Form2");
     ExpectBackdropBelow("Form3");
-    for (const char* box : {"RichTextBox2", "RichTextBox3", "RichTextBox4", "RichTextBox5", "RichTextBox6",
-                            "RichTextBox7"}) {
+    for (const char* box :
+         {"RichTextBox2", "RichTextBox3", "RichTextBox4", "RichTextBox5", "RichTextBox6", "RichTextBox7"}) {
         auto* edit = Widget<QPlainTextEdit>("Form3", box);
         ASSERT_NE(edit, nullptr) << box;
         QWidget* area = edit->viewport();
@@ -272,16 +259,16 @@ TEST(StartFailure, AMissingDataFolderIsNamed) {
     const QString text = DataRootFailureText(missing);
     EXPECT_TRUE(text.contains(QString::fromStdString(missing.string()))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("does not exist"))) << text.toStdString();
-    const std::filesystem::path file = std::filesystem::path(VIRAV_SAMPLE_DATA_DIR) / "TestSets" /
-                                       "Categories" / "Primary.txt";
+    const std::filesystem::path file =
+        std::filesystem::path(VIRAV_SAMPLE_DATA_DIR) / "TestSets" / "Categories" / "Primary.txt";
     EXPECT_TRUE(DataRootFailureText(file).contains(QStringLiteral("is not a folder")));
 }
 
 // An empty data folder: the selection dialog still opens, and its message names the folder and the file
 // that is missing.
 TEST(StartFailure, AnEmptyDataFolderSaysWhatIsMissing) {
-    const std::filesystem::path empty =
-        std::filesystem::temp_directory_path() / ("virav-empty-" + std::to_string(QCoreApplication::applicationPid()));
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() /
+                                        ("virav-empty-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::create_directories(empty);
     {
         RecordingMessages messages;

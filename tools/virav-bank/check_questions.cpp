@@ -184,16 +184,19 @@ void CheckBankTexts(CheckContext& context, const std::string& set, long long num
 void CheckQuestions(CheckContext& context) {
     // One record serves every question; slot 1 stays empty so that only slot 0 is loaded.
     auto record = std::make_unique<TestRecord>();
-    for (const auto& [set, number] : QuestionsToCheck(context)) {
+    for (const auto& question : QuestionsToCheck(context)) {
+        // The steps below run in a lambda, which takes the pair itself: not every compiler lets a lambda
+        // capture a structured binding.
+        const auto& [set, number] = question;
         if (LeavesRoot(set)) {
             context.Report(context.Root().Path() / "QuestionSet" / set,
                            "the set name " + Shown(set) + " cannot be used in a path");
             continue;
         }
-        Checked(context, context.Root().Find({"QuestionSet", set}), [&] {
-            CheckLevelAndPoints(context, set, number);
-            CheckBankTexts(context, set, number, *record);
-            CheckReferences(context, set, number);
+        Checked(context, context.Root().Find({"QuestionSet", set}), [&context, &record, &question] {
+            CheckLevelAndPoints(context, question.first, question.second);
+            CheckBankTexts(context, question.first, question.second, *record);
+            CheckReferences(context, question.first, question.second);
         });
     }
 }
