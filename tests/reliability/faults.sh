@@ -12,10 +12,19 @@ rm -rf "$work"
 mkdir -p "$work"
 data="$work/data"
 cp -r "$sample" "$data"
+# Root reads a file whatever its permissions, so as root the sitting over an unreadable file runs as nobody,
+# printing into a folder everyone may write.
+as_candidate=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_candidate=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+printouts="$work/printouts"
+mkdir -p "$printouts"
+chmod 1777 "$printouts"
 
 test_folder="TestSets/Air Law/Air Law Final ExaminationSet"
 set_folder="QuestionSet/Air Law"
-# Question 59 of Air Law is drawn into slot 11 with seed 1; the sitting opens its figure and reviews it.
+# Question 59 of Air Law is drawn into slot 6 with seed 1; the sitting opens its figure and reviews it.
 refs="Refs/Air LawRef/Q59"
 kinds=(
     "catalogue|TestSets/Categories/Primary.txt"
@@ -33,7 +42,7 @@ kinds=(
     "answer figure list|$refs/AnsFigArray.txt"
     "figure|FigFiles/PapiLights.jpg"
 )
-faults=(missing empty truncated random directory 50MB)
+faults=(missing empty truncated random directory unreadable 50MB)
 
 # Applies a fault to the file at $1 (an absolute path; the original is in the sample tree).
 damage() {
@@ -48,6 +57,7 @@ damage() {
     random) LC_ALL=C awk -v n=$((size > 64 ? size : 64)) \
         'BEGIN { srand(7); for (i = 0; i < n; i++) printf "%c", int(rand() * 255) + 1 }' >"$path" ;;
     directory) rm -f "$path" && mkdir "$path" ;;
+    unreadable) chmod 000 "$path" ;;
     # The original start, then 50 MB of holes: costs no disk but must not cost 50 MB reads without end.
     50MB) truncate -s 50M "$path" ;;
     esac
@@ -83,9 +93,13 @@ for entry in "${kinds[@]}"; do
     row="| $kind ($(basename "$file"))"
     for fault in "${faults[@]}"; do
         damage "$fault" "$data/$file"
+        runner=()
+        [ "$fault" = unreadable ] && runner=("${as_candidate[@]}")
+        rm -f "$printouts/result.pdf"
         status=0
-        QT_QPA_PLATFORM=offscreen timeout $limit "$virav" --headless --script "$script" --data-root "$data" \
-            --seed 1 --print-to "$work/result.pdf" >"$work/output.jsonl" 2>"$work/stderr.txt" || status=$?
+        QT_QPA_PLATFORM=offscreen timeout $limit "${runner[@]}" "$virav" --headless --script "$script" \
+            --data-root "$data" --seed 1 --print-to "$printouts/result.pdf" >"$work/output.jsonl" \
+            2>"$work/stderr.txt" || status=$?
         outcome=$(describe "$status" "$work/output.jsonl")
         row+=" | $outcome"
         if [ "$status" -ne 0 ] && [ "$status" -ne 2 ]; then
