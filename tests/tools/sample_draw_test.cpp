@@ -19,6 +19,11 @@ TEST(SampleDraw, EveryTestDrawsAFullTestForAHundredSeeds) {
     const DataRoot root(VIRAV_SAMPLE_DATA_DIR);
     auto record = std::make_unique<TestRecord>();
     ReadCategoryList(*record, root);
+    LoadDisabledList(*record, root);
+    std::set<std::pair<Text, Int16>> disabled;
+    for (long long row = 0; record->DisabledNumbers[row] != 0; ++row) {
+        disabled.emplace(record->DisabledSets[row], record->DisabledNumbers[row]);
+    }
     int testsDrawn = 0;
     for (long long category = 0; !record->CategoryNames[category].empty(); ++category) {
         const Text categoryName = record->CategoryNames[category];
@@ -47,8 +52,8 @@ TEST(SampleDraw, EveryTestDrawsAFullTestForAHundredSeeds) {
                 EXPECT_GT(slot, 0) << name;
                 EXPECT_GE(points, draw->DurationMinutes / 2) << name << ": fewer points than the budget";
                 for (long long row = 0; row < slot; ++row) {
-                    EXPECT_FALSE(draw->QuestionSets[row] == "Air Law" && draw->QuestionNumbers[row] == 12)
-                        << name << ": the disabled question was drawn";
+                    EXPECT_EQ(disabled.count({draw->QuestionSets[row], draw->QuestionNumbers[row]}), 0u)
+                        << name << ": a disabled question was drawn";
                 }
             }
             ++testsDrawn;

@@ -89,16 +89,14 @@ void drawAirspaceSection(QPainter& painter) {
     drawHeightAxis(painter);
     drawGroundAndAerodrome(painter, aerodromeX);
 
-    // Outside the zone and under the TMA base, in class G airspace.
+    // Outside the zone and under the TMA base, in class G airspace. That space is left unlabelled: naming
+    // its class beside the aircraft would answer the question that asks for it.
     const QPointF aircraft(195, feet1500Y);
     drawDashedLine(painter, QPointF(axisX, feet1500Y), aircraft - QPointF(34, 0),
                    linePen(1.5, palette::grey));
     drawAircraftFromSide(painter, aircraft);
     drawText(painter, aircraft - QPointF(0, 18), QStringLiteral("X"), Qt::AlignHCenter | Qt::AlignBottom,
              {.pixelSize = 24, .bold = true});
-    const TextStyle classG{.pixelSize = 18, .bold = true, .colour = palette::green};
-    drawText(painter, QPointF(190, 390), QStringLiteral("class G"), Qt::AlignCenter, classG);
-    drawText(painter, QPointF(540, 345), QStringLiteral("class G"), Qt::AlignCenter, classG);
     drawText(painter, QPointF(rightEdge, 470), QStringLiteral("not to scale"),
              Qt::AlignRight | Qt::AlignBottom, {.pixelSize = 14, .colour = palette::grey});
 }

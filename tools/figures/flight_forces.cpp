@@ -135,11 +135,11 @@ void drawAerofoilSection(QPainter& painter) {
                     Qt::AlignHCenter | Qt::AlignTop);
     drawLeaderLabel(painter, trailingEdge, QPointF(630, 362), QStringLiteral("trailing edge"),
                     Qt::AlignRight | Qt::AlignTop);
-    drawLeaderLabel(painter, onSection(0.75, 0), QPointF(430, 412), QStringLiteral("chord line"),
-                    Qt::AlignHCenter | Qt::AlignTop, {.colour = palette::red});
-    drawLeaderLabel(painter, onSection(0.4, camber(0.4)), QPointF(410, 130),
-                    QStringLiteral("mean camber line"), Qt::AlignHCenter | Qt::AlignBottom,
-                    {.colour = palette::blue});
+    // The two reference lines carry letters, not names: a question asks which line is which.
+    drawLeaderLabel(painter, onSection(0.75, 0), QPointF(430, 412), QStringLiteral("A"),
+                    Qt::AlignHCenter | Qt::AlignTop, {.bold = true, .colour = palette::red});
+    drawLeaderLabel(painter, onSection(0.4, camber(0.4)), QPointF(410, 130), QStringLiteral("B"),
+                    Qt::AlignHCenter | Qt::AlignBottom, {.bold = true, .colour = palette::blue});
 }
 
 void drawTurnForces(QPainter& painter) {
@@ -166,16 +166,10 @@ void drawTurnForces(QPainter& painter) {
              {.pixelSize = 19, .bold = true, .colour = palette::blue});
     drawText(painter, weightTip + QPointF(10, -4), QStringLiteral("weight"), Qt::AlignLeft | Qt::AlignVCenter,
              {.pixelSize = 19, .bold = true, .colour = palette::red});
-    drawText(painter, centripetalTip + QPointF(-125, 12), QStringLiteral("centripetal force"),
-             Qt::AlignLeft | Qt::AlignTop, {.pixelSize = 19, .bold = true, .colour = palette::green});
-    drawText(painter, centripetalTip + QPointF(-125, 36), QStringLiteral("(horizontal component of lift)"),
-             Qt::AlignLeft | Qt::AlignTop, {.pixelSize = 15, .colour = palette::green});
-
-    const QRectF box = drawText(painter, QPointF(620, 24), QStringLiteral("load factor 2"),
-                                Qt::AlignRight | Qt::AlignTop, {.pixelSize = 20, .bold = true});
-    painter.setPen(linePen(1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(-8, -5, 8, 5));
+    // The horizontal force carries a letter and the load factor is not printed: the questions on this turn
+    // ask what that force is and how large the lift must be.
+    drawText(painter, centripetalTip + QPointF(8, 12), QStringLiteral("F"), Qt::AlignLeft | Qt::AlignTop,
+             {.pixelSize = 19, .bold = true, .colour = palette::green});
 }
 
 }  // namespace virav::figures

@@ -74,10 +74,9 @@ void drawLiftCurve(QPainter& painter) {
     drawDashedLine(painter, peak, frame.at(stallAngle, 0), guide);
     strokeCurve(painter, curvePath(frame, -4, 20, liftCoefficient), palette::blue, 3);
 
+    // The stall angle is left to be read off the curve, not printed beside it: a question asks for it.
     drawText(painter, peak + QPointF(-12, -10), QStringLiteral("CLmax"), Qt::AlignRight | Qt::AlignBottom,
              {.bold = true});
-    drawText(painter, frame.at(stallAngle, 0.55) + QPointF(10, 0), QStringLiteral("stall 16°"),
-             Qt::AlignLeft | Qt::AlignVCenter, {.bold = true, .colour = palette::red});
 }
 
 void drawDragCurve(QPainter& painter) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "answer_cues.h"
 #include "catalogue/data_root.h"
 #include "catalogue/list_reader.h"
 #include "platform/whole_file.h"
@@ -20,7 +21,7 @@ namespace virav::tool {
 using QuestionKey = std::pair<std::string, long long>;  // set name, question number
 
 // What the steps of one check share: the tree, the problems found so far and what one step leaves for a later
-// one (the questions the tests link, the figures the questions name).
+// one (the questions the tests link, the figures the questions name, the texts of every complete question).
 class CheckContext {
   public:
     explicit CheckContext(std::filesystem::path root);
@@ -32,6 +33,7 @@ class CheckContext {
 
     std::set<QuestionKey> linkedQuestions;
     std::unordered_set<std::string> namedFigures;
+    std::vector<QuestionTexts> questionTexts;
 
   private:
     DataRoot root_;
@@ -61,6 +63,15 @@ bool FileExists(const std::filesystem::path& path);
 
 // Whether any file of the question is in the tree: its level, points or bank files or its reference folder.
 bool QuestionExists(const DataRoot& root, std::string_view set, long long number);
+
+// Each cue as a warning at the path `setPath` gives for its set, the question's number leading its sentence.
+template <typename SetPath>
+void WarnAnswerCues(CheckContext& context, const std::vector<AnswerCue>& cues, SetPath&& setPath) {
+    for (const AnswerCue& cue : cues) {
+        const std::string question = cue.number == 0 ? "" : "question " + std::to_string(cue.number) + ": ";
+        context.Warn(setPath(cue.set), question + cue.sentence);
+    }
+}
 
 void ReportUnforeseen(CheckContext& context, const std::filesystem::path& path, const std::exception& error);
 

@@ -176,10 +176,25 @@ void CheckBankTexts(CheckContext& context, const std::string& set, long long num
                                      ", not exactly one of a, b, c, d");
     } else if (answers[correct[0] - 'a']->empty()) {
         context.Report(paths[5], "the correct letter is " + correct + " but answer " + correct + " is empty");
+    } else if (!answers[0]->empty() && !answers[1]->empty() && !answers[2]->empty()) {
+        const auto key = static_cast<std::size_t>(correct[0] - 'a');
+        QuestionTexts texts{set, number, record.QuestionTexts[0], {}, key};
+        for (const Text* answer : answers) {
+            if (!answer->empty()) {
+                texts.answers.push_back(*answer);
+            }
+        }
+        context.questionTexts.push_back(std::move(texts));
     }
 }
 
 }  // namespace
+
+void CheckAnswerCues(CheckContext& context) {
+    WarnAnswerCues(context, FindAnswerCues(context.questionTexts), [&context](const std::string& set) {
+        return context.Root().Find({"QuestionSet", set});
+    });
+}
 
 void CheckQuestions(CheckContext& context) {
     // One record serves every question; slot 1 stays empty so that only slot 0 is loaded.

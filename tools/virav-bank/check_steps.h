@@ -22,6 +22,9 @@ void CheckQuestions(CheckContext& context);
 // The reference files of one question, its figure lists and the figures they name.
 void CheckReferences(CheckContext& context, const std::string& set, long long number);
 
+// What lets a candidate answer without the knowledge, in the texts CheckQuestions kept: see FindAnswerCues.
+void CheckAnswerCues(CheckContext& context);
+
 // Every named figure and every file in the figure folder must be a masked JPEG.
 void CheckFigureFiles(CheckContext& context);
 

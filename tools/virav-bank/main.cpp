@@ -38,6 +38,10 @@ int main(int argc, char* argv[]) {
         std::fputs(kUsage, stdout);
         return kExitOk;
     }
+    if (arguments.front() == "--version") {
+        std::fputs("virav-bank " VIRAV_VERSION "\n", stdout);
+        return kExitOk;
+    }
     for (const Command& command : kCommands) {
         if (arguments.front() != command.name) {
             continue;

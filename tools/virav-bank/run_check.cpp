@@ -3,13 +3,16 @@
 
 #include "command_arguments.h"
 #include "commands.h"
+#include "source_check.h"
 #include "tree_check.h"
 
 namespace virav::tool {
 
 int RunCheckCommand(const std::vector<std::string>& arguments) {
     const CommandArguments split = SplitArguments(arguments, 1, {});
-    const std::vector<Problem> problems = CheckDataTree(split.positional[0]);
+    const std::filesystem::path folder = split.positional[0];
+    const std::vector<Problem> problems =
+        IsSourceFolder(folder) ? CheckSourceFolder(folder) : CheckDataTree(folder);
     for (const Problem& problem : problems) {
         std::puts(FormatProblem(problem).c_str());
     }

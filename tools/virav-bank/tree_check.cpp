@@ -18,6 +18,7 @@ std::vector<Problem> CheckDataTree(const std::filesystem::path& root) {
     }
     CheckCatalogue(context);
     CheckQuestions(context);
+    CheckAnswerCues(context);
     CheckFigureFiles(context);
     return context.TakeProblems();
 }
