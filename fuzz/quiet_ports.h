@@ -43,7 +43,7 @@ class StartOnlyPictures final : public PicturePort {
         if (jpegBytes.rfind("\xFF\xD8", 0) != 0) {
             return nullptr;
         }
-        return std::make_shared<const Picture>(Picture{std::move(jpegBytes), 1, 1});
+        return std::make_shared<const Picture>(Picture{std::move(jpegBytes), 1, 1, nullptr});
     }
     std::shared_ptr<const Picture> ProductPicture() override { return nullptr; }
 };

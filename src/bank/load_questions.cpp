@@ -39,13 +39,13 @@ void LoadTestQuestions(TestRecord& record, const DataRoot& root) {
         if (record.QuestionLevels[slot].empty()) {
             break;
         }
+        std::array<std::filesystem::path, kBankTexts.size()> files;
         for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
-            *paths[kind] =
-                BankFile(root, record.QuestionSets[slot], record.QuestionNumbers[slot], kBankTexts[kind])
-                    .string();
+            files[kind] = BankFile(root, record.QuestionSets[slot], record.QuestionNumbers[slot], kBankTexts[kind]);
+            *paths[kind] = files[kind].native();
         }
         for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
-            (*texts[kind])[slot] = ReadWholeFile(*paths[kind]);
+            (*texts[kind])[slot] = ReadWholeFile(files[kind]);
         }
         loaded = slot + 1;
     }

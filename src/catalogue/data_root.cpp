@@ -21,18 +21,42 @@ std::string FileNumber(long long questionNumber) {
     return DecimalText(ToInt16(double(questionNumber) - 1));
 }
 
-fs::path DataRoot::Find(std::initializer_list<std::string_view> pieces) const {
-    fs::path path = root_;
-    bool resolving = true;
-    for (const std::string_view piece : pieces) {
-        std::string entry;
-        if (resolving) {
-            entry = names_->Resolve(path, piece);
-            resolving = !entry.empty();
-        }
-        path /= resolving ? entry : std::string(piece);
+namespace {
+
+void AppendPiece(std::string& path, std::string_view piece) {
+    if (!path.empty() && path.back() != fs::path::preferred_separator) {
+        path += fs::path::preferred_separator;
     }
-    return path;
+    path += piece;
+}
+
+}  // namespace
+
+fs::path DataRoot::Find(std::initializer_list<std::string_view> pieces) const {
+    // Joined as a string and made a path once: a path takes itself apart again at every join, which cost
+    // more than opening the file did for the thousands of small files of a draw.
+    const auto last = pieces.end() - 1;
+    std::string folderKey;
+    for (auto piece = pieces.begin(); piece != last; ++piece) {
+        folderKey.append(*piece).push_back('\0');
+    }
+    if (FolderNames::Folder* folder = names_->KnownFolder(folderKey)) {
+        std::string path = folder->Path();
+        const std::string_view entry = names_->Resolve(*folder, *last);
+        AppendPiece(path, entry.empty() ? *last : entry);
+        return fs::path(std::move(path));
+    }
+    std::string path = root_.native();
+    bool resolving = true;
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        const std::string_view entry = resolving ? names_->Resolve(path, *piece) : std::string_view();
+        resolving = !entry.empty();
+        AppendPiece(path, resolving ? entry : *piece);
+        if (piece + 1 == last && resolving) {
+            names_->RememberFolder(std::move(folderKey), path);
+        }
+    }
+    return fs::path(std::move(path));
 }
 
 fs::path DataRoot::CategoryList() const {

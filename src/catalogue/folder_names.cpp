@@ -41,8 +41,8 @@ std::string FoldCase(std::string_view name) {
     return folded;
 }
 
-FolderNames::Listing& FolderNames::ListingOf(const fs::path& folder) {
-    const auto [entry, added] = listings_.try_emplace(folder.native());
+FolderNames::Listing& FolderNames::ListingOf(const std::string& folder) {
+    const auto [entry, added] = listings_.try_emplace(folder);
     Listing& listing = entry->second;
     if (!added) {
         return listing;
@@ -51,38 +51,61 @@ FolderNames::Listing& FolderNames::ListingOf(const fs::path& folder) {
     fs::directory_iterator names(folder, error);
     for (; !error && names != fs::directory_iterator(); names.increment(error)) {
         std::string name = names->path().filename().native();
+        listing.names.insert(name);
         listing.byFoldedName[FoldCase(name)].push_back(std::move(name));
     }
     return listing;
 }
 
-std::string FolderNames::Resolve(const fs::path& folder, std::string_view name) {
-    Listing& listing = ListingOf(folder);
+std::string_view FolderNames::Resolve(const std::string& folder, std::string_view name) {
+    return ResolveIn(ListingOf(folder), folder, name);
+}
+
+std::string_view FolderNames::Resolve(Folder& folder, std::string_view name) {
+    if (folder.listing_ == nullptr) {
+        folder.listing_ = &ListingOf(folder.path_);
+    }
+    return ResolveIn(*folder.listing_, folder.path_, name);
+}
+
+FolderNames::Folder* FolderNames::KnownFolder(const std::string& key) {
+    const auto known = folders_.find(key);
+    return known == folders_.end() ? nullptr : &known->second;
+}
+
+void FolderNames::RememberFolder(std::string key, std::string path) {
+    folders_.emplace(std::move(key), Folder(std::move(path)));
+}
+
+std::string_view FolderNames::ResolveIn(Listing& listing, const std::string& folder, std::string_view name) {
     const std::string exact(name);
+    if (listing.names.count(exact) != 0) {
+        return name;
+    }
     if (const auto known = listing.caseMatches.find(exact); known != listing.caseMatches.end()) {
         return known->second;
     }
-    const auto found = listing.byFoldedName.find(FoldCase(name));
-    const std::vector<std::string> noEntries;
-    const std::vector<std::string>& entries = found == listing.byFoldedName.end() ? noEntries : found->second;
     // An entry made after the folder was listed is still found when it is spelt exactly.
-    if (std::find(entries.begin(), entries.end(), exact) != entries.end() || Exists(folder / exact)) {
-        return exact;
+    const fs::path folderPath(folder);
+    if (Exists(folderPath / exact)) {
+        return name;
     }
-    if (entries.empty()) {
+    const auto found = listing.byFoldedName.find(FoldCase(name));
+    if (found == listing.byFoldedName.end()) {
         return {};
     }
+    const std::vector<std::string>& entries = found->second;
     if (entries.size() > 1) {
         throw RunError(ErrorKind::FileNotFound,
-                       "File not found: " + (folder / exact).string() +
+                       "File not found: " + (folderPath / exact).string() +
                            " is ambiguous: " + std::to_string(entries.size()) +
                            " names in its folder differ from it only in letter case");
     }
-    listing.caseMatches.emplace(exact, entries.front());
+    const std::string& entry = listing.caseMatches.emplace(exact, entries.front()).first->second;
     if (observer_) {
-        observer_(folder / exact, folder / entries.front());
+        observer_(folderPath / exact, folderPath / entry);
     }
-    return entries.front();
+    return entry;
 }
 
 }  // namespace virav

@@ -38,8 +38,9 @@ void ReadLinkLevelsAndPoints(TestRecord& record, const DataRoot& root) {
     for (long long row = 0; row <= record.LinkSets.UpperBound() && !record.LinkSets[row].empty(); ++row) {
         const Text& set = record.LinkSets[row];
         const Int16 number = record.LinkNumbers[row];
-        record.LevelFilePath = root.LevelFile(set, number).string();
-        record.LinkLevels[row] = FirstItem(record.LevelFilePath);
+        const std::filesystem::path levelFile = root.LevelFile(set, number);
+        record.LevelFilePath = levelFile.native();
+        record.LinkLevels[row] = FirstItem(levelFile);
         record.LinkPoints[row] = FirstItem(root.PointsFile(set, number));
     }
 }

@@ -60,15 +60,11 @@ FileRead TooLarge(std::uintmax_t size, std::uintmax_t limit) {
                                           std::to_string(limit) + " a file of its kind may hold");
 }
 
-}  // namespace
-
-FileRead TryReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) {
-        return SystemFault(errno);
-    }
+// Why a file that did not read as a small data file should not be read at all, from its kind and size; None
+// when it is a regular file within the limit.
+FileRead Refusal(int file, std::uintmax_t limit) {
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
+    if (::fstat(file, &status) != 0) {
         return SystemFault(errno);
     }
     if (!S_ISREG(status.st_mode)) {
@@ -78,19 +74,40 @@ FileRead TryReadWholeFile(const std::filesystem::path& path, std::uintmax_t limi
     if (size > limit) {
         return TooLarge(size, limit);
     }
+    return {};
+}
+
+}  // namespace
+
+FileRead TryReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        return SystemFault(errno);
+    }
+    // Nearly every data file is a few bytes long and is read whole by the first read. The kind and size of the
+    // file are asked for only when it is not (empty, large, or failing), which saves a system call on each of
+    // the thousands of files of a draw: a pipe or device in place of a file shows itself then.
     FileRead read;
-    read.content.reserve(size);
     char buffer[1 << 16];
+    bool firstRead = true, checked = false;
     for (;;) {
         const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        const bool smallFileWhole = firstRead && count > 0 && static_cast<std::size_t>(count) < sizeof buffer;
+        if (!checked && (firstRead || count < 0) && !smallFileWhole) {
+            checked = true;
+            if (FileRead refusal = Refusal(file.get(), limit); refusal.fault != FileFault::None) {
+                return refusal;
+            }
+        }
+        firstRead = false;
+        if (count < 0) {
+            return SystemFault(errno);
+        }
         if (count == 0) {
             return read;
-        }
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return SystemFault(errno);
         }
         // A file that grows while it is read is held to the same limit.
         if (read.content.size() + static_cast<std::size_t>(count) > limit) {

@@ -42,11 +42,19 @@ enum class ControlKind {
     SysInfo,      // invisible; the desktop work area comes through the screen port
 };
 
+// What a front end made of a picture when its port decoded it, kept with the picture so that showing it does
+// not decode the same bytes a second time (a large figure takes longer to decode than all the rest of
+// showing it).
+struct DecodedPicture {
+    virtual ~DecodedPicture() = default;
+};
+
 // A decoded picture: the JPEG bytes as shown and the picture's own size.
 struct Picture {
     std::string jpegBytes;
     int widthPixels = 0;
     int heightPixels = 0;
+    std::shared_ptr<const DecodedPicture> decoded;  // none where the port keeps nothing
 };
 
 // One control of a window, known by its design name ("Label16", "Text7(11)"). Texts are Windows-1252 bytes;

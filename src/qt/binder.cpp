@@ -24,6 +24,7 @@
 #include "qt/control_widgets.h"
 #include "qt/key_codes.h"
 #include "qt/layout_scale.h"
+#include "qt/qt_picture_port.h"
 #include "qt/text_codec.h"
 #include "qt/widget_style.h"
 #include "qt/window_widget.h"
@@ -534,9 +535,13 @@ void Binder::ApplyControl(ControlView& view) {
         auto& label = static_cast<QLabel&>(widget);
         view.pixmap = QPixmap();
         if (now.picture) {
-            const std::string& bytes = now.picture->jpegBytes;
-            view.pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                                     static_cast<uint>(bytes.size()), "JPG");
+            if (const auto* decoded = dynamic_cast<const QtDecodedPicture*>(now.picture->decoded.get())) {
+                view.pixmap = QPixmap::fromImage(decoded->image);
+            } else {
+                const std::string& bytes = now.picture->jpegBytes;
+                view.pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                         static_cast<uint>(bytes.size()), "JPG");
+            }
         }
         if (view.pixmap.isNull()) {
             label.clear();

@@ -16,7 +16,9 @@ std::shared_ptr<const Picture> QtPicturePort::Decode(std::string jpegBytes) {
                             static_cast<int>(jpegBytes.size()), "JPG")) {
         return nullptr;
     }
-    return std::make_shared<const Picture>(Picture{std::move(jpegBytes), image.width(), image.height()});
+    const int width = image.width(), height = image.height();
+    return std::make_shared<const Picture>(Picture{std::move(jpegBytes), width, height,
+                                                   std::make_shared<const QtDecodedPicture>(std::move(image))});
 }
 
 std::shared_ptr<const Picture> QtPicturePort::ProductPicture() {
@@ -32,7 +34,7 @@ std::shared_ptr<const Picture> QtPicturePort::ProductPicture() {
         }
         productPicture_ = std::make_shared<const Picture>(
             Picture{std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), image.width(),
-                    image.height()});
+                    image.height(), std::make_shared<const QtDecodedPicture>(image)});
     }
     return productPicture_;
 }

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QImage>
 #include <memory>
 #include <string>
 
 #include "platform/ports.h"
 
 namespace virav {
+
+// The image the port decoded, which the windows show as it is.
+struct QtDecodedPicture final : DecodedPicture {
+    explicit QtDecodedPicture(QImage decoded) : image(std::move(decoded)) {}
+    QImage image;
+};
 
 // Pictures through Qt's image readers. Needs Qt Gui but no window system, so the scripted runner uses it too.
 class QtPicturePort final : public PicturePort {

@@ -67,7 +67,7 @@ TEST(WindowDumpTest, ListsProgressBarsTimersAndPicturesAddTheirOwnKeys) {
 
     Control& image = window.Add(ControlKind::Image, "Image1", {});
     EXPECT_EQ(From(ControlDumpLine("Dialog", image).Str(), "picture"), R"("picture": null})");
-    image.picture = std::make_shared<Picture>(Picture{"", 211, 130});
+    image.picture = std::make_shared<Picture>(Picture{"", 211, 130, nullptr});
     EXPECT_EQ(From(ControlDumpLine("Dialog", image).Str(), "picture"), R"("picture": [211, 130]})");
 }
 

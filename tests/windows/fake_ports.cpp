@@ -17,11 +17,11 @@ std::shared_ptr<const Picture> FakePictures::Decode(std::string jpegBytes) {
         jpegBytes.size() < kJpegStart.size() + kJpegEnd.size()) {
         return nullptr;
     }
-    return std::make_shared<Picture>(Picture{std::move(jpegBytes), 100, 50});
+    return std::make_shared<Picture>(Picture{std::move(jpegBytes), 100, 50, nullptr});
 }
 
 std::shared_ptr<const Picture> FakePictures::ProductPicture() {
-    return std::make_shared<Picture>(Picture{PlainFigureBytes("product"), 211, 130});
+    return std::make_shared<Picture>(Picture{PlainFigureBytes("product"), 211, 130, nullptr});
 }
 
 std::string PlainFigureBytes(std::string_view body) {
