@@ -7,6 +7,7 @@
 #include "exam/navigation.h"
 #include "exam/tags.h"
 #include "results/marking.h"
+#include "results/sitting_history.h"
 #include "windows/window_names.h"
 
 namespace virav {
@@ -15,6 +16,8 @@ namespace {
 void StopCountdownAndMark(Session& session, Window& examWindow) {
     examWindow("Timer1").enabled = false;
     ScoreTest(session);
+    // Kept here rather than in the marking, which "First Page" runs again for the same sitting.
+    KeepSitting(session);
 }
 
 void ShowDialogWithText(Session& session, const char* dialog, std::string text) {

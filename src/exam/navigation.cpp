@@ -68,6 +68,7 @@ void StartTest(Session& session, Window& examWindow) {
         return;
     }
     record.TestStarted = 1;
+    session.History().TestStarted();
     record.FiveMinuteWarned = 0;
     ShowQuestion(record, examWindow);
     examWindow("Label5").text = DecimalText(2LL * record.TotalPoints);

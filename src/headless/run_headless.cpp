@@ -1,9 +1,12 @@
 #include "headless/run_headless.h"
 
+#include <memory>
+
 #include "headless/headless_ports.h"
 #include "headless/json_printer.h"
 #include "headless/script_output.h"
 #include "headless/script_runner.h"
+#include "history/sqlite_history.h"
 #include "platform/random_source.h"
 #include "program/register_windows.h"
 #include "windows/session.h"
@@ -19,6 +22,11 @@ int RunHeadless(std::istream& script, std::ostream& out, const HeadlessOptions& 
     JsonPrinterPort jsonPrinter(output);
     Session session(DataRoot(options.dataRoot),
                     Ports{messages, screen, pictures, random, printer != nullptr ? *printer : jsonPrinter});
+    std::unique_ptr<SqliteHistory> history;
+    if (options.historyFile) {
+        history = std::make_unique<SqliteHistory>(*options.historyFile);
+        session.SetHistory(*history);
+    }
     RegisterWindows(session);
     return RunScript(session, output, StartProgram, script);
 }

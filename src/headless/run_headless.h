@@ -16,6 +16,8 @@ struct HeadlessOptions {
     std::optional<std::uint64_t> seed;  // without one every draw takes the clock
     int screenWidthPixels = 1024;
     int screenHeightPixels = 768;
+    // Where marked sittings are kept; a script keeps none unless told, so that tests leave no trace.
+    std::optional<std::filesystem::path> historyFile{};
 };
 
 // Runs the program with no window: the script's commands stand for the candidate, and what the windows do is

@@ -1,6 +1,7 @@
 #include "results/area_titles.h"
 
 #include <exception>
+#include <utility>
 
 #include "catalogue/list_reader.h"
 #include "results/result_window_design.h"
@@ -16,19 +17,28 @@ void LoadTitlesFrom(Session& session, Window& resultWindow, long long firstSlot)
     for (int row = 0; row < kResultRows; ++row) {
         const long long slot = firstSlot + row;
         Control& title = resultWindow("Text1", row);
-        try {
-            ListReader reader = ListReader::Open(
-                session.root.AreaFile(record.QuestionSets[slot], record.QuestionNumbers[slot]));
-            record.AreaLine = reader.ReadText();
+        if (std::optional<Text> line = ReadAreaTitle(session, slot)) {
+            record.AreaLine = std::move(*line);
             title.text = record.AreaLine;
             record.AreaTitles[slot] = record.AreaLine;
-        } catch (const std::exception&) {
+        } else {
             title.text.clear();
         }
     }
 }
 
 }  // namespace
+
+std::optional<Text> ReadAreaTitle(const Session& session, long long slot) {
+    const TestRecord& record = *session.record;
+    try {
+        ListReader reader =
+            ListReader::Open(session.root.AreaFile(record.QuestionSets[slot], record.QuestionNumbers[slot]));
+        return reader.ReadText();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 void LoadAreaTitles(Session& session, Window& resultWindow) {
     LoadTitlesFrom(session, resultWindow, 0);

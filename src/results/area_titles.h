@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/window_model.h"
 #include "windows/session.h"
 
 namespace virav {
+
+// The first field of a slot's Area.txt, or nothing when the file is missing or unreadable. The record is left
+// as it was.
+std::optional<Text> ReadAreaTitle(const Session& session, long long slot);
 
 // Page 1: the area-of-knowledge title of slots 0..26 into the title boxes Text1(0..26) and AreaTitles. A row
 // whose title file is missing or unreadable shows no title; nothing is reported.

@@ -24,4 +24,15 @@ std::array<Text, 4> DisplayedAnswers(std::array<Text, 4> bankAnswers, const Text
     return bankAnswers;
 }
 
+Text BankLetterOfBox(const Text& box, const Text& correct, const Text& shownCorrect) {
+    if (AnswerLetterIndex(box) < 0 || AnswerLetterIndex(correct) < 0 || AnswerLetterIndex(shownCorrect) < 0) {
+        return box;
+    }
+    // The display swaps two answers and leaves the others in their own boxes.
+    if (box == shownCorrect) {
+        return correct;
+    }
+    return box == correct ? shownCorrect : box;
+}
+
 }  // namespace virav

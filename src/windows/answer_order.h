@@ -17,4 +17,8 @@ int AnswerLetterIndex(std::string_view letter);
 std::array<Text, 4> DisplayedAnswers(std::array<Text, 4> bankAnswers, const Text& correct,
                                      const Text& shownCorrect);
 
+// The bank letter of the answer the test displayed in box `box`: the inverse of DisplayedAnswers. "" stays "",
+// and so does a box letter outside a..d.
+Text BankLetterOfBox(const Text& box, const Text& correct, const Text& shownCorrect);
+
 }  // namespace virav

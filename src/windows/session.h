@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/data_root.h"
+#include "platform/history_port.h"
 #include "platform/ports.h"
 #include "platform/printer_port.h"
 #include "platform/random_source.h"
@@ -47,7 +48,15 @@ class Session {
 
     void ShowMessage(std::string_view text) { ports.messages.ShowMessage(text); }
 
+    // Where marked sittings are kept: start-up hands over the store it chose; a run given none keeps nothing.
+    void SetHistory(HistoryPort& store) { history_ = &store; }
+    HistoryPort& History() {
+        static NoHistory none;
+        return history_ != nullptr ? *history_ : none;
+    }
+
   private:
+    HistoryPort* history_ = nullptr;
     bool ended_ = false;
     std::string endReason_;
 };

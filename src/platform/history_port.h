@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace virav {
+
+// One question of a marked test as the candidate left it. Texts are UTF-8: the history outlives the data tree
+// and is read by programs that know nothing of its code page.
+struct SittingQuestion {
+    int slot = 0;
+    std::string set;
+    int number = 0;
+    std::string level;
+    std::string points;
+    std::string areaTitle;  // empty when the question's area file could not be read
+    std::string answer;     // the bank letter given, empty when none
+    std::string result;     // "Correct", "Wrong" or "No Attempt"
+};
+
+// A marked test, with the figures the result window showed.
+struct Sitting {
+    std::string dataRoot;
+    std::string category;
+    std::string test;
+    int totalPoints = 0;
+    int score = 0;
+    int percentage = 0;
+    int passMark = 0;
+    std::string verdict;  // "Passed" or "Failed"
+    double minutesUsed = 0;
+    std::vector<SittingQuestion> questions;
+};
+
+// How keeping a sitting went. Every outcome but Saved leaves the sitting with the store, which tries again
+// with the next one: the exam goes on whatever the history does.
+enum class HistorySave { Saved, Locked, Damaged, ReadOnly, Full, Newer, Failed };
+
+// Where marked sittings are kept. The exam window says when a test starts and marking hands over the sitting;
+// the store stamps both with its own clock, so that the logic needs none.
+class HistoryPort {
+  public:
+    virtual ~HistoryPort() = default;
+    virtual void TestStarted() = 0;
+    virtual HistorySave Record(const Sitting& sitting) = 0;
+};
+
+// The scripted runner and the tests keep no history unless asked to.
+class NoHistory final : public HistoryPort {
+  public:
+    void TestStarted() override {}
+    HistorySave Record(const Sitting&) override { return HistorySave::Saved; }
+};
+
+}  // namespace virav

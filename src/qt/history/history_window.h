@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+
+#include "history/history_report.h"
+
+namespace virav {
+
+// The History window: the report of the history file with a chart of the trend per test, the areas answered
+// worst and the questions missed most. A window of its own, outside the designed windows and their model: it
+// only reads the file. Made with the selection dialog as its parent, so that it closes with it.
+class HistoryWindow final : public QWidget {
+  public:
+    HistoryWindow(const HistoryReport& report, QWidget* parent);
+
+    // Reads the file and shows its report; a file that cannot be read shows why instead.
+    static HistoryWindow* Open(const std::filesystem::path& file, QWidget* parent);
+
+  private:
+    explicit HistoryWindow(const QString& problem, QWidget* parent);
+};
+
+}  // namespace virav

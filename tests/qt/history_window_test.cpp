@@ -1,0 +1,181 @@
+// The History window on real widgets: its chart, tables and the way to it from the real selection dialog,
+// after sittings marked in the real windows.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "gui_fixture.h"
+#include "history/history_reader.h"
+#include "history/sqlite_history.h"
+#include "history_fixture.h"
+#include "program/register_windows.h"
+#include "qt/history/history_entry.h"
+#include "qt/history/trend_chart.h"
+
+namespace virav::testing {
+namespace {
+
+QList<QLineSeries*> LinesOf(const QWidget& window) {
+    QList<QLineSeries*> lines;
+    auto* view = window.findChild<QChartView*>(QStringLiteral("TrendChart"));
+    if (view == nullptr) {
+        return lines;
+    }
+    for (QAbstractSeries* series : view->chart()->series()) {
+        lines.append(qobject_cast<QLineSeries*>(series));
+    }
+    return lines;
+}
+
+std::vector<int> PercentagesOf(const QLineSeries& line) {
+    std::vector<int> percentages;
+    for (const QPointF& point : line.points()) {
+        percentages.push_back(static_cast<int>(point.y()));
+    }
+    return percentages;
+}
+
+QStringList Row(const QWidget& window, const char* table, int row) {
+    QStringList cells;
+    auto* widget = window.findChild<QTableWidget*>(QLatin1String(table));
+    if (widget == nullptr || row >= widget->rowCount()) {
+        return cells;
+    }
+    for (int column = 0; column < widget->columnCount(); ++column) {
+        cells << widget->item(row, column)->text();
+    }
+    return cells;
+}
+
+TEST(HistoryWindowTest, ShowsTheTrendWithItsPassMarkTheWorstAreasAndTheMostMissed) {
+    TempFolder folder;
+    const auto file = folder.Path() / "history.sqlite";
+    std::int64_t now = 1'772'443'800;
+    SqliteHistoryOptions options;
+    options.clock = [&now] { return now += 86400; };
+    SqliteHistory history(file, options);
+    history.Record(MakeSitting("Quiz", 33, {"Wrong", "Wrong", "Correct"}, {"Airspace", "Airspace", "Signals"}));
+    history.Record(MakeSitting("Quiz", 66, {"Wrong", "Correct", "Correct"}, {"Airspace", "Airspace", "Signals"}));
+    history.Record(MakeSitting("Quiz", 100, {"Wrong", "Correct", "Correct"}, {"Airspace", "Airspace", "Signals"}));
+
+    QWidget parent;
+    HistoryWindow* window = HistoryWindow::Open(file, &parent);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("History"));
+    const QList<QLineSeries*> lines = LinesOf(*window);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0]->name(), QStringLiteral("Air Law / Quiz"));
+    EXPECT_EQ(PercentagesOf(*lines[0]), (std::vector<int>{33, 66, 100}));
+    EXPECT_EQ(lines[1]->name(), QStringLiteral("pass mark 75 %"));
+    EXPECT_EQ(PercentagesOf(*lines[1]), (std::vector<int>{75, 75}));
+    EXPECT_EQ(lines[1]->pen().style(), Qt::DashLine);
+    EXPECT_EQ(Row(*window, "TestTrends", 0),
+              (QStringList{"Air Law / Quiz", "3", "100 % Passed", "up 67 points over 3 sittings"}));
+    EXPECT_EQ(Row(*window, "WorstAreas", 0), (QStringList{"Airspace", "2 of 6", "33 %"}));
+    EXPECT_EQ(Row(*window, "WorstAreas", 1), (QStringList{"Signals", "3 of 3", "100 %"}));
+    EXPECT_EQ(Row(*window, "MostMissed", 0), (QStringList{"Air Law", "1", "Airspace", "3 of 3"}));
+    EXPECT_EQ(Row(*window, "MostMissed", 1), (QStringList{"Air Law", "2", "Airspace", "1 of 3"}));
+}
+
+TEST(HistoryWindowTest, AFileThatCannotBeReadSaysSoInTheWindow) {
+    TempFolder folder;
+    const auto file = folder.Path() / "history.sqlite";
+    RunSql(file, "PRAGMA user_version = 99");
+    QWidget parent;
+    HistoryWindow* window = HistoryWindow::Open(file, &parent);
+    auto* problem = window->findChild<QLabel*>(QStringLiteral("Problem"));
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(problem->text().contains(QStringLiteral("newer version"))) << problem->text().toStdString();
+}
+
+// Three sittings of the Quick Quiz in the real windows, each ended with End, which brings a new selection
+// dialog; Ctrl+H there opens the History window with the three points.
+class HistoryFromTheDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        session.SetHistory(history);
+        RegisterWindows(session);
+        StartProgram(session);
+        binder.Sync();
+    }
+
+    void Click(const char* window, const char* control) {
+        QWidget* top = binder.FindWindowWidget(window);
+        ASSERT_NE(top, nullptr) << window;
+        QWidget* widget = top->findChild<QWidget*>(QLatin1String(control));
+        ASSERT_NE(widget, nullptr) << window << "." << control;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+
+    void SitQuickQuiz() {
+        ConfirmQuickQuiz(binder);
+        Click("Form1", "Label16");  // Start
+        Click("Form1", "Label17");  // Finish
+        Click("Dialog1", "OKButton");
+        Click("Form2", "Command2");  // End: a new selection dialog
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder.Path() / "history.sqlite";
+    SqliteHistory history{file};
+    HistoryEntry entry{file};
+    RecordingMessages messages;
+    FixedScreen screen;
+    QtPicturePort pictures;
+    SeededRandom random{1};
+    NoPrinter printer;
+    Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
+    Binder binder{session};
+};
+
+TEST_F(HistoryFromTheDialogTest, CtrlHOpensTheHistoryOfTheSittingsMarked) {
+    for (int sitting = 0; sitting < 3; ++sitting) {
+        SitQuickQuiz();
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    ASSERT_EQ(ReadHistory(file).size(), 3U);
+
+    QWidget* dialog = binder.FindWindowWidget("Dialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_H, Qt::ControlModifier);
+    HistoryWindow* window = entry.OpenWindow();
+    ASSERT_NE(window, nullptr) << "Ctrl+H opened no window";
+    EXPECT_TRUE(window->isVisible());
+    const QList<QLineSeries*> lines = LinesOf(*window);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0]->name(), QStringLiteral("Air Law / Air Law Quick Quiz"));
+    EXPECT_EQ(lines[0]->count(), 3);
+    EXPECT_FALSE(Row(*window, "WorstAreas", 0).isEmpty()) << "the weakest areas are listed";
+}
+
+TEST_F(HistoryFromTheDialogTest, TheDialogOffersItInItsContextMenuAndKeepsItsDesign) {
+    QWidget* dialog = binder.FindWindowWidget("Dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QList<QAction*> actions = dialog->actions();
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("History..."));
+    EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    // No control was added to the dialog, moved or covered: its children are the controls of its design.
+    const Window& model = session.windows.Get("Dialog");
+    for (QWidget* child : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_NO_THROW(model(child->objectName().toStdString())) << child->objectName().toStdString();
+    }
+    actions[0]->trigger();
+    ASSERT_NE(entry.OpenWindow(), nullptr);
+    EXPECT_EQ(entry.OpenWindow()->findChild<QLabel*>()->text(), QStringLiteral("No test has been marked yet."));
+}
+
+}  // namespace
+}  // namespace virav::testing
