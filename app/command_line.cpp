@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "history/history_location.h"
 #include "record/numeric.h"
 #include "script/script_arguments.h"
 #include "script/script_error.h"
@@ -104,20 +105,60 @@ void CheckModeOptions(const CommandLine& line, bool screenGiven) {
     }
 }
 
+// "virav history [--history FILE] [--html FILE] [--csv FILE]": the report reads the default file unless told.
+CommandLine ParseHistoryCommand(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    line.mode = CommandLine::Mode::History;
+    line.historyFile = DefaultHistoryFileFromEnvironment();
+    ArgumentReader reader(arguments);
+    reader.Next();  // the word "history"
+    while (reader.Next()) {
+        const std::string& name = reader.Name();
+        const auto fileValue = [&reader, &name] {
+            std::filesystem::path file = reader.Value();
+            if (file.empty()) {
+                throw UsageError(name + " needs a file name");
+            }
+            return file;
+        };
+        if (name == "--history") {
+            line.historyFile = fileValue();
+        } else if (name == "--html") {
+            line.historyHtmlTo = fileValue();
+        } else if (name == "--csv") {
+            line.historyCsvTo = fileValue();
+        } else {
+            throw UsageError("unknown argument \"" + name + "\" for virav history");
+        }
+    }
+    if (!line.historyFile) {
+        throw UsageError("virav history needs --history FILE: neither XDG_DATA_HOME nor HOME is set");
+    }
+    return line;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                              const std::filesystem::path& defaultDataRoot) {
+    if (!arguments.empty() && arguments.front() == "history") {
+        return ParseHistoryCommand(arguments);
+    }
     CommandLine line;
     line.dataRoot = defaultDataRoot;
     bool headless = false;
     bool screenGiven = false;
+    bool noHistory = false;
     ArgumentReader reader(arguments);
     while (reader.Next()) {
         const std::string& name = reader.Name();
         if (name == "--help" || name == "-h") {
             reader.RequireNoValue();
             line.mode = CommandLine::Mode::Help;
+            return line;
+        } else if (name == "--version") {
+            reader.RequireNoValue();
+            line.mode = CommandLine::Mode::Version;
             return line;
         } else if (name == "--headless") {
             reader.RequireNoValue();
@@ -145,6 +186,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
             if (line.recordTo->empty()) {
                 throw UsageError("--record needs a file name");
             }
+        } else if (name == "--history") {
+            line.historyFile = reader.Value();
+            if (line.historyFile->empty()) {
+                throw UsageError("--history needs a file name");
+            }
+        } else if (name == "--no-history") {
+            reader.RequireNoValue();
+            noHistory = true;
         } else if (name == "--scale") {
             line.scale = ParseScale(reader.Value());
         } else if (name == "--screen") {
@@ -156,6 +205,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     }
     line.mode = headless ? CommandLine::Mode::Headless : CommandLine::Mode::Gui;
     CheckModeOptions(line, screenGiven);
+    if (noHistory) {
+        line.historyFile.reset();
+    } else if (!headless && !line.historyFile) {
+        line.historyFile = DefaultHistoryFileFromEnvironment();
+    }
     if (!std::filesystem::is_directory(line.dataRoot)) {
         throw DataRootError("the data root " + line.dataRoot.string() + " is not a folder", line.dataRoot,
                             line.mode == CommandLine::Mode::Gui);
@@ -165,6 +219,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 
 CommandLine ParseCommandLineAndScriptArguments(const std::vector<std::string>& arguments,
                                                const std::filesystem::path& defaultDataRoot) {
+    if (!arguments.empty() && arguments.front() == "history") {
+        return ParseCommandLine(arguments, defaultDataRoot);
+    }
     // The first reading only finds the script: the data root is judged once the script's arguments are in,
     // since the script may name the one to use.
     std::vector<std::string> probe{"--data-root", "."};
@@ -185,16 +242,24 @@ CommandLine ParseCommandLineAndScriptArguments(const std::vector<std::string>& a
 }
 
 std::string UsageText() {
-    return "Usage:\n"
+    return "virav - a trainer for timed multiple-choice theory examinations in aviation subjects\n"
+           "\n"
+           "Usage:\n"
            "  virav [--data-root DIR] [--seed N] [--scale F] [--print-to FILE.pdf] [--record FILE]\n"
+           "        [--history FILE | --no-history]\n"
            "  virav --headless --script FILE|- [--data-root DIR] [--seed N] [--screen WxH] [--print-to "
            "FILE.pdf]\n"
+           "        [--history FILE]\n"
+           "  virav history [--history FILE] [--html FILE] [--csv FILE]\n"
+           "  virav --help | --version\n"
            "\n"
            "Without --headless the trainer opens its windows. With it, the commands of the script (one a\n"
            "line; - reads them from the standard input) stand for the candidate, and what the windows do\n"
            "is written to the standard output as JSON Lines.\n"
            "\n"
-           "  --data-root DIR     the data tree to read (default: the sample tree of the build)\n"
+           "Options:\n"
+           "  --data-root DIR     the data tree to read (default: the sample tree installed with virav, or\n"
+           "                      the one of the build it comes from)\n"
            "  --seed N            make every random draw repeat from run to run\n"
            "  --print-to FILE     print the result statistics to a PDF file instead of the printer;\n"
            "                      headless without it, the printouts are written as JSON Lines\n"
@@ -203,7 +268,20 @@ std::string UsageText() {
            "  --screen WxH        headless: the screen size in pixels (default 1024x768)\n"
            "  --record FILE       write the sitting as a script that --headless --script FILE replays;\n"
            "                      the script's \"#! args\" line names the seed, data root and screen\n"
-           "  --help              show this text\n";
+           "  --history FILE      keep the marked tests in FILE (default for the windows:\n"
+           "                      $XDG_DATA_HOME/virav/history.sqlite; a script keeps none without it)\n"
+           "  --no-history        keep no history of the marked tests\n"
+           "  --help              show this text\n"
+           "  --version           show the version\n"
+           "\n"
+           "virav history prints the sittings per test with their trend, the areas answered worst and the\n"
+           "questions missed most; --html FILE writes the same as a page with a chart, --csv FILE the\n"
+           "sittings for a spreadsheet.\n"
+           "\n"
+           "Exit status:\n"
+           "  0  the program came to its end, or the script to its last line\n"
+           "  1  the program failed\n"
+           "  2  bad usage, or a script line that was refused\n";
 }
 
 }  // namespace virav

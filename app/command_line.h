@@ -32,7 +32,7 @@ class DataRootError : public UsageError {
 };
 
 struct CommandLine {
-    enum class Mode { Gui, Headless, Help };
+    enum class Mode { Gui, Headless, Help, Version, History };
     Mode mode = Mode::Gui;
     std::filesystem::path dataRoot;
     std::optional<std::uint64_t> seed;
@@ -43,6 +43,11 @@ struct CommandLine {
     std::optional<std::filesystem::path> recordTo;  // windows only: write the sitting as a script here
     int screenWidthPixels = 1024;                   // headless only
     int screenHeightPixels = 768;
+    // Where marked sittings are kept, or nothing to keep none: the windows keep them in the user's data
+    // folder unless told otherwise, a script only where --history names a file.
+    std::optional<std::filesystem::path> historyFile;
+    std::optional<std::filesystem::path> historyHtmlTo;  // "virav history" only
+    std::optional<std::filesystem::path> historyCsvTo;   // "virav history" only
 };
 
 // Reads the arguments after the program name; options take their value as the next argument or after "=".

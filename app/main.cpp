@@ -1,11 +1,14 @@
 // virav: the trainer's windows, or the same program driven by a script with no window.
 #include <QGuiApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/default_data_root.h"
+#include "app/history_command.h"
 #include "headless/run_headless.h"
 #include "qt/pdf_printer.h"
 #include "qt/qt_picture_port.h"
@@ -34,7 +37,7 @@ int RunWithoutWindows(int& argc, char** argv, const virav::CommandLine& line) {
     quiet.reset();
     virav::QtPicturePort pictures;
     const virav::HeadlessOptions options{line.dataRoot, line.seed, line.screenWidthPixels,
-                                         line.screenHeightPixels};
+                                         line.screenHeightPixels, line.historyFile};
     // Without a file to print to, the printouts come out as lines among the rest of the output.
     std::unique_ptr<virav::PdfPrinterPort> printer;
     if (line.printTo) {
@@ -47,10 +50,13 @@ int RunWithoutWindows(int& argc, char** argv, const virav::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::filesystem::path defaultDataRoot = virav::DefaultDataRoot(
+        virav::RunningExecutable(argv[0]),
+        {VIRAV_INSTALLED_DATA_ROOT, VIRAV_BUILD_EXECUTABLE_FOLDER, VIRAV_BUILD_DATA_ROOT});
     virav::CommandLine line;
     try {
         line = virav::ParseCommandLineAndScriptArguments(std::vector<std::string>(argv + 1, argv + argc),
-                                                         VIRAV_DEFAULT_DATA_ROOT);
+                                                         defaultDataRoot);
     } catch (const virav::UsageError& error) {
         std::cerr << "virav: " << error.what() << "\n\n" << virav::UsageText();
         // Started from a desktop, the candidate sees no terminal: the windows say it as well.
@@ -64,11 +70,17 @@ int main(int argc, char** argv) {
         case virav::CommandLine::Mode::Help:
             std::cout << virav::UsageText();
             return EXIT_SUCCESS;
+        case virav::CommandLine::Mode::Version:
+            std::cout << "virav " VIRAV_VERSION "\n";
+            return EXIT_SUCCESS;
         case virav::CommandLine::Mode::Headless:
             return RunWithoutWindows(argc, argv, line);
+        case virav::CommandLine::Mode::History:
+            return virav::RunHistoryCommand(line);
         case virav::CommandLine::Mode::Gui:
             break;
     }
     return virav::RunGui(
-        argc, argv, virav::GuiOptions{line.dataRoot, line.seed, line.printTo, line.scale, line.recordTo});
+        argc, argv,
+        virav::GuiOptions{line.dataRoot, line.seed, line.printTo, line.scale, line.recordTo, line.historyFile});
 }

@@ -5,14 +5,17 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStyleFactory>
+#include <QTimer>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <system_error>
 
+#include "history/sqlite_history.h"
 #include "platform/random_source.h"
 #include "program/register_windows.h"
 #include "qt/binder.h"
+#include "qt/history/history_entry.h"
 #include "qt/pdf_printer.h"
 #include "qt/qt_message_port.h"
 #include "qt/qt_picture_port.h"
@@ -80,6 +83,8 @@ void ShowDataRootFailure(int& argc, char** argv, const std::filesystem::path& da
 
 void ConfigureApplication() {
     QApplication::setApplicationName(QStringLiteral("Virav"));
+    // Desktops find the installed entry and its icon for the windows by this name (packaging/).
+    QApplication::setDesktopFileName(QStringLiteral("org.virav.Virav"));
     // One style everywhere, so that the windows look alike on every desktop and in the screenshots.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(style);
@@ -122,6 +127,13 @@ int RunGui(int& argc, char** argv, const GuiOptions& options) {
     }
     Session session(DataRoot(options.dataRoot), Ports{messages, screen, pictures, random, *printer});
     session.decimalSeparator = LocaleDecimalSeparator();
+    std::unique_ptr<SqliteHistory> history;
+    std::unique_ptr<HistoryEntry> historyEntry;
+    if (options.historyFile) {
+        history = std::make_unique<SqliteHistory>(*options.historyFile);
+        session.SetHistory(*history);
+        historyEntry = std::make_unique<HistoryEntry>(*options.historyFile);
+    }
     Binder binder(session);
     binder.SetLayoutScale(options.scale);
     messages.SetBeforeShow([&binder] { binder.Sync(); });
@@ -143,6 +155,11 @@ int RunGui(int& argc, char** argv, const GuiOptions& options) {
     binder.Sync();
     if (session.Ended()) {
         return 0;
+    }
+    // bench/run times start-up to the selection dialog on the screen: the program then ends at once. Not by
+    // quit(), which asks every window to close first, and the windows leave closing to the program.
+    if (qEnvironmentVariableIsSet("VIRAV_QUIT_WHEN_SHOWN")) {
+        QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
     }
     return QApplication::exec();
 }

@@ -18,6 +18,9 @@ struct GuiOptions {
     // Where the sitting is written as a script the scripted runner replays; a run without a seed then takes
     // a fresh one and writes it down.
     std::optional<std::filesystem::path> recordTo;
+    // Where marked sittings are kept (the user's data folder unless the command line said otherwise); none
+    // keeps no history.
+    std::optional<std::filesystem::path> historyFile;
 };
 
 // Sets up a freshly made QApplication as the program runs it: its name, one style on every desktop, and no

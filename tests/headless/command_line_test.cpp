@@ -80,9 +80,13 @@ TEST(CommandLineTest, AScriptFileAddsTheArgumentsOfItsArgsLinesBeforeTheCommandL
     fs::remove_all(folder);
 }
 
-TEST(CommandLineTest, HelpWinsOverEverythingElse) {
+TEST(CommandLineTest, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(ParseCommandLine({"--headless", "--help"}, kDefaultRoot).mode, CommandLine::Mode::Help);
     EXPECT_EQ(ParseCommandLine({"-h"}, kDefaultRoot).mode, CommandLine::Mode::Help);
+    EXPECT_EQ(ParseCommandLine({"--headless", "--version"}, kDefaultRoot).mode, CommandLine::Mode::Version);
+    // An installed program whose sample tree is gone still says what it is.
+    EXPECT_EQ(ParseCommandLine({"--version"}, kDefaultRoot / "no such tree").mode,
+              CommandLine::Mode::Version);
 }
 
 struct BadArguments {
