@@ -15,12 +15,19 @@ cp -r "$sample" "$data"
 # Root reads a file whatever its permissions, so as root the sitting over an unreadable file runs as nobody,
 # printing into a folder everyone may write.
 as_candidate=()
-if [ "$(id -u)" -eq 0 ]; then
-    as_candidate=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
 printouts="$work/printouts"
 mkdir -p "$printouts"
 chmod 1777 "$printouts"
+if [ "$(id -u)" -eq 0 ]; then
+    as_candidate=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    # A checkout in a folder only root may enter (/root) keeps nobody from the program and the tree; there
+    # the run stays root's, for whom permissions do not apply.
+    if ! "${as_candidate[@]}" test -x "$virav" -a -r "$data/TestSets/Categories/Primary.txt" \
+        -a -w "$printouts" 2>/dev/null; then
+        echo "faults: nobody cannot reach the program or the tree here; unreadable files are read as root" >&2
+        as_candidate=()
+    fi
+fi
 
 test_folder="TestSets/Air Law/Air Law Final ExaminationSet"
 set_folder="QuestionSet/Air Law"
