@@ -112,6 +112,22 @@ TEST_F(GuiTest, AnImageTakesThePictureSizeUnlessStretched) {
     EXPECT_EQ(Widget<QLabel>("Form4", "Image1")->pixmap().size(), QSize(211, 130));
 }
 
+// The picture port hands its decoded image on so that a figure is decoded once; a picture that comes without
+// one (another port's) is decoded from its bytes.
+TEST_F(GuiTest, APictureWithoutItsDecodedImageIsDecodedFromItsBytes) {
+    const std::shared_ptr<const Picture> decoded = pictures.ProductPicture();
+    ASSERT_NE(decoded->decoded, nullptr);
+    const auto bytesOnly = std::make_shared<const Picture>(
+        Picture{decoded->jpegBytes, decoded->widthPixels, decoded->heightPixels, nullptr});
+    AddWindow("Form4", [&bytesOnly](Window& window) {
+        window.rect = {0, 0, 6000, 4500};
+        window.Add(ControlKind::Image, "Image1", {150, 150, 300, 300}).picture = bytesOnly;
+    });
+    Open("Form4");
+
+    EXPECT_EQ(Widget<QLabel>("Form4", "Image1")->pixmap().size(), QSize(211, 130));
+}
+
 TEST_F(GuiTest, AWindowSizedWithItsFrameGetsTheRestAsItsClientArea) {
     AddWindow("Form4", [](Window& window) {
         window.rect = {1200, 1200, 3020, 2000};  // a 200 x 100 pixel picture plus 20 and 500 twips of frame
