@@ -20,14 +20,10 @@ if [ "$mode" = class ]; then
     database=items_$$
     psql -q -X -v ON_ERROR_STOP=1 "postgresql://postgres@$server/postgres" -c "CREATE DATABASE $database"
     "$virav" class init "postgresql://postgres@$server/$database" >/dev/null
+    source "$(dirname "$0")/../class/class_logins.sh"
     # The class's trainers send as a candidate's login; the instructor reads.
-    for login in sim_class sim_teacher; do
-        role=virav_candidate
-        [ "$login" = sim_teacher ] && role=virav_instructor
-        psql -q -X -v ON_ERROR_STOP=1 "postgresql://postgres@$server/postgres" \
-            -c "DROP ROLE IF EXISTS $login" -c "CREATE ROLE $login LOGIN PASSWORD 'pw-$login' IN ROLE $role"
-        echo "127.0.0.1:$VIRAV_TEST_PG_PORT:*:$login:pw-$login" >>"$PGPASSFILE"
-    done
+    add_login sim_class virav_candidate
+    add_login sim_teacher virav_instructor
     results=(--results "postgresql://sim_class@$server/$database")
 fi
 
