@@ -41,8 +41,11 @@ std::vector<StoredSitting> ReadClassDatabase(const SittingsSource& source,
     }
     try {
         // The connection gives up on a server that does not answer within its connect timeout (five seconds
-        // unless the address sets connect_timeout), and on a statement after twenty.
+        // unless the address sets connect_timeout).
         PostgresConnection connection(source.location);
+        // A candidate waiting for a result is given twenty seconds a statement; an author reading a season of
+        // a class waits longer for the rows, but not for ever.
+        connection.Execute("SET statement_timeout = '5min'");
         if (ClassSchemaVersion(connection) == 0) {
             throw std::runtime_error(
                 source.Name() +
