@@ -1,8 +1,8 @@
 // Thirty candidates sending a hundred sittings each at once to one class database, each through the whole
 // store (kept in their own SQLite file, then sent): every sitting must be on the server once. Prints the
-// sittings per second, the time of one sitting kept and sent under that load, the time of one send alone, and
-// the server's size of a sitting, which docs/scale.md works from.
-// Run beside a throw-away server:
+// sittings per second, the time of one sitting kept and sent under that load, the time of one send alone, the
+// server's size of a sitting, which docs/scale.md works from, and the time the item analysis takes to read
+// them all back. Run beside a throw-away server:
 //   tests/class/with_cluster.sh build/bench/virav_class_load_bench [CANDIDATES SITTINGS QUESTIONS]
 #include <algorithm>
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "history/class_history.h"
 #include "history/class_schema.h"
 #include "history/class_sender.h"
+#include "history/class_sittings.h"
 #include "history/postgres_connection.h"
 #include "history/sitting_id.h"
 
@@ -118,6 +119,16 @@ int Run(int candidates, int sittingsEach, int questions) {
     }
 
     PostgresConnection owner(TestCluster::Address(database, "postgres"));
+    // What `virav-bank items --results` reads of the class: every sitting with its questions, in one
+    // snapshot.
+    const Clock::time_point beforeRead = Clock::now();
+    const std::vector<StoredSitting> read = ReadClassSittings(owner);
+    const double readMilliseconds = Milliseconds(Clock::now() - beforeRead);
+    std::size_t readQuestions = 0;
+    for (const StoredSitting& sitting : read) {
+        readQuestions += sitting.sitting.questions.size();
+    }
+
     PostgresResult counts = owner.Query(
         "SELECT count(*), count(DISTINCT id), (SELECT count(*) FROM questions), "
         "pg_total_relation_size('sittings') + pg_total_relation_size('questions') FROM sittings");
@@ -144,12 +155,15 @@ int Run(int candidates, int sittingsEach, int questions) {
     std::printf("server size: %lld bytes for %lld sittings, %.0f bytes a sitting with its questions\n",
                 static_cast<long long>(bytes), static_cast<long long>(stored),
                 static_cast<double>(bytes) / static_cast<double>(stored));
+    std::printf("read for the item analysis: %zu sittings with %zu questions in %.0f ms\n", read.size(),
+                readQuestions, readMilliseconds);
     int failed = 0;
     for (const int count : failures) {
         failed += count;
     }
-    if (stored != expected || distinct != stored ||
-        storedQuestions != expected * questions || failed != 0) {
+    if (stored != expected || distinct != stored || storedQuestions != expected * questions || failed != 0 ||
+        static_cast<std::int64_t>(read.size()) != stored ||
+        static_cast<std::int64_t>(readQuestions) != storedQuestions) {
         std::fprintf(stderr, "FAIL: not every sitting is on the server exactly once (%d sends failed)\n", failed);
         return 1;
     }

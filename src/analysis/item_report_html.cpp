@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/item_report.h"
+#include "platform/report_style.h"
 #include "platform/text_escapes.h"
 
 namespace virav {
@@ -14,12 +16,9 @@ constexpr int kMargin = 40;
 constexpr double kLowestDiscrimination = -0.5;
 constexpr int kBarWidth = 160;
 
-constexpr const char* kStyle =
-    "body{font-family:sans-serif;margin:2em;color:#222}"
-    "table{border-collapse:collapse;margin:0.5em 0 1.5em}"
-    "th,td{border:1px solid #bbb;padding:0.2em 0.6em;text-align:left;vertical-align:top}"
-    "td.number{text-align:right}tr.flagged td{background:#fff3f0}"
-    ".upper{fill:#2a6fb0}.lower{fill:#d08a2a}svg text{font-size:11px;fill:#444}";
+// A flagged question's row stands out; the upper and lower group keep their colours in every chart.
+constexpr std::string_view kPageRules =
+    "tr.flagged td{background:#fff3f0}.upper{fill:#2a6fb0}.lower{fill:#d08a2a}";
 
 std::string Fixed(std::optional<double> value, int decimals = 2) {
     if (!value) {
@@ -165,9 +164,10 @@ void WriteTest(const TestItemReport& report, std::ostream& out) {
 }  // namespace
 
 void WriteItemReportHtml(const std::vector<TestItemReport>& tests, std::ostream& out) {
-    out << "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\"><head><meta charset=\"utf-8\"/>"
-           "<title>Virav item analysis</title><style>"
-        << kStyle << "</style></head><body>\n<h1>Item analysis</h1>\n";
+    out << "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">"
+           "<head><meta charset=\"utf-8\"/><title>Virav item analysis</title><style>"
+        << ReportPageStyle(";vertical-align:top", kPageRules)
+        << "</style></head><body>\n<h1>Item analysis</h1>\n";
     if (tests.empty()) {
         out << "<p>No sitting of this test has been marked yet.</p>\n";
     }

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/text_escapes.h"
 #include "history/report_text.h"
+#include "platform/report_style.h"
+#include "platform/text_escapes.h"
 
 namespace virav {
 namespace {
@@ -15,13 +16,8 @@ constexpr int kLabelWidth = 220;
 constexpr int kBarWidth = 320;
 constexpr int kRowHeight = 20;
 
-constexpr std::string_view kStyle =
-    "body{font-family:sans-serif;margin:2em;color:#222}"
-    "table{border-collapse:collapse;margin:0.5em 0 1.5em}"
-    "th,td{border:1px solid #bbb;padding:0.2em 0.6em;text-align:left}"
-    "td.number{text-align:right}"
-    ".Passed,.ready{color:#070}.Failed,.not-yet{color:#a00}"
-    "svg text{font-size:11px;fill:#444}";
+// A verdict, and a candidate ready or not yet ready for the test, in green and red.
+constexpr std::string_view kVerdictRules = ".Passed,.ready{color:#070}.Failed,.not-yet{color:#a00}";
 
 struct Bar {
     std::string label;
@@ -94,7 +90,7 @@ void WriteTestChart(const ClassTest& test, const ClassReport& report, std::ostre
 void WriteClassReportHtml(const ClassReport& report, std::ostream& out) {
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<title>Virav: the class</title>\n<style>"
-        << kStyle << "</style>\n</head>\n<body>\n<h1>The class</h1>\n";
+        << ReportPageStyle({}, kVerdictRules) << "</style>\n</head>\n<body>\n<h1>The class</h1>\n";
     if (report.sittingCount == 0) {
         out << "<p>No sitting has reached the class database yet.</p>\n</body>\n</html>\n";
         return;

@@ -79,6 +79,12 @@ bool VersionTableExists(PostgresConnection& connection) {
     return connection.Query("SELECT to_regclass('class_schema_version') IS NOT NULL").Text(0, 0) == "t";
 }
 
+HistoryError NewerDatabase(int version) {
+    return HistoryError(HistorySave::ServerNewer,
+                        "the class database is of version " + std::to_string(version) +
+                            ", newer than this program's " + std::to_string(kClassSchemaVersion));
+}
+
 }  // namespace
 
 int ClassSchemaVersion(PostgresConnection& connection) {
@@ -90,16 +96,13 @@ int ClassSchemaVersion(PostgresConnection& connection) {
 }
 
 void InitialiseClassDatabase(PostgresConnection& connection) {
-    connection.Execute("BEGIN");
-    try {
+    InTransaction(connection, "BEGIN", [&connection] {
         // Two initialisations at once take turns; the second finds the work done.
         connection.Execute("SELECT pg_advisory_xact_lock(7261, 1)");
         connection.Execute("CREATE TABLE IF NOT EXISTS class_schema_version(version integer NOT NULL)");
         int version = ClassSchemaVersion(connection);
         if (version > kClassSchemaVersion) {
-            throw HistoryError(HistorySave::ServerNewer,
-                               "the class database is of version " + std::to_string(version) +
-                                   ", newer than this program's " + std::to_string(kClassSchemaVersion));
+            throw NewerDatabase(version);
         }
         for (; version < kClassSchemaVersion; ++version) {
             connection.Execute(kMigrations[static_cast<std::size_t>(version)]);
@@ -107,25 +110,13 @@ void InitialiseClassDatabase(PostgresConnection& connection) {
             connection.Query("INSERT INTO class_schema_version(version) VALUES($1::integer)",
                              {std::to_string(version + 1)});
         }
-        connection.Execute("COMMIT");
-    } catch (...) {
-        if (connection.Usable()) {
-            try {
-                connection.Execute("ROLLBACK");
-            } catch (const HistoryError&) {
-                // The first failure is the one to report.
-            }
-        }
-        throw;
-    }
+    });
 }
 
 void RequireCurrentClassSchema(PostgresConnection& connection) {
     const int version = ClassSchemaVersion(connection);
     if (version > kClassSchemaVersion) {
-        throw HistoryError(HistorySave::ServerNewer,
-                           "the class database is of version " + std::to_string(version) +
-                               ", newer than this program's " + std::to_string(kClassSchemaVersion));
+        throw NewerDatabase(version);
     }
     if (version < kClassSchemaVersion) {
         throw HistoryError(HistorySave::ServerFailed,

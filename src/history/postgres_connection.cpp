@@ -10,11 +10,24 @@
 namespace virav {
 namespace {
 
-// The first line of libpq's message: the rest repeats the address or hints for a terminal.
-std::string FirstLine(const char* message) {
-    std::string text = message != nullptr ? message : "";
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
-        text.pop_back();
+// libpq's message for a terminal without its hints: the lines that start with a tab ("Is the server running on
+// that host...?") are left out, and the others (one a host tried) joined into one line, so that a message
+// takes one line of a report or of the terminal.
+std::string OneLine(const char* message) {
+    std::string text;
+    std::string_view rest = message != nullptr ? message : "";
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) {
+            line.remove_suffix(1);
+        }
+        if (line.empty() || line.front() == '\t') {
+            continue;
+        }
+        text += text.empty() ? "" : "; ";
+        text += line;
     }
     return text;
 }
@@ -59,7 +72,7 @@ std::optional<std::string> AddressProblem(const std::string& address) {
     char* error = nullptr;
     std::unique_ptr<PQconninfoOption, OptionsDeleter> options(PQconninfoParse(address.c_str(), &error));
     if (!options) {
-        std::string text = error != nullptr ? FirstLine(error) : "it cannot be read";
+        std::string text = error != nullptr ? OneLine(error) : "it cannot be read";
         PQfreemem(error);
         return "the class database address is not a libpq connection string: " + text;
     }
@@ -94,7 +107,7 @@ PostgresConnection::PostgresConnection(const std::string& address, std::chrono::
         throw HistoryError(HistorySave::ServerFailed, "out of memory for a connection");
     }
     if (PQstatus(connection_) != CONNECTION_OK) {
-        const std::string message = FirstLine(PQerrorMessage(connection_));
+        const std::string message = OneLine(PQerrorMessage(connection_));
         PQfinish(connection_);
         connection_ = nullptr;
         throw HistoryError(OutcomeOfConnectionFailure(message), message);
@@ -126,11 +139,11 @@ void PostgresConnection::Fail(pg_result* result) const {
         if (const char* code = PQresultErrorField(result, PG_DIAG_SQLSTATE)) {
             state = code;
         }
-        message = FirstLine(PQresultErrorMessage(result));
+        message = OneLine(PQresultErrorMessage(result));
         PQclear(result);
     }
     if (message.empty()) {
-        message = FirstLine(PQerrorMessage(connection_));
+        message = OneLine(PQerrorMessage(connection_));
     }
     HistorySave outcome = state.empty() ? HistorySave::ServerDown : OutcomeOfState(state);
     if (PQstatus(connection_) != CONNECTION_OK) {
@@ -164,6 +177,24 @@ PostgresResult PostgresConnection::Query(std::string_view sql,
         Fail(result);
     }
     return PostgresResult(result);
+}
+
+void InTransaction(PostgresConnection& connection, std::string_view begin,
+                   const std::function<void()>& work) {
+    connection.Execute(begin);
+    try {
+        work();
+        connection.Execute("COMMIT");
+    } catch (...) {
+        if (connection.Usable()) {
+            try {
+                connection.Execute("ROLLBACK");
+            } catch (const std::exception&) {
+                // The first failure is the one to report.
+            }
+        }
+        throw;
+    }
 }
 
 PostgresResult::~PostgresResult() {

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "history/sqlite_connection.h"
@@ -72,5 +74,22 @@ class PostgresResult {
   private:
     pg_result* result_;
 };
+
+// Runs one query and makes each of its rows into a value with `rowOf(result, row)`.
+template <typename RowOf>
+auto QueryRows(PostgresConnection& connection, std::string_view sql, RowOf rowOf,
+               const std::vector<std::optional<std::string>>& parameters = {}) {
+    const PostgresResult result = connection.Query(sql, parameters);
+    std::vector<std::invoke_result_t<RowOf&, const PostgresResult&, int>> rows;
+    rows.reserve(static_cast<std::size_t>(result.Rows()));
+    for (int row = 0; row < result.Rows(); ++row) {
+        rows.push_back(rowOf(result, row));
+    }
+    return rows;
+}
+
+// Runs `work` in a transaction that `begin` opens ("BEGIN", or one with an isolation level): committed when
+// the work is done, rolled back when it throws, and the first failure is the one that goes on.
+void InTransaction(PostgresConnection& connection, std::string_view begin, const std::function<void()>& work);
 
 }  // namespace virav

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_escapes.h"
 #include "history/report_text.h"
+#include "platform/report_style.h"
 #include "platform/text_escapes.h"
 
 namespace virav {
@@ -18,13 +18,7 @@ constexpr int kPlotRight = 16;
 constexpr int kPlotTop = 12;
 constexpr int kPlotBottom = 28;
 
-constexpr std::string_view kStyle =
-    "body{font-family:sans-serif;margin:2em;color:#222}"
-    "table{border-collapse:collapse;margin:0.5em 0 1.5em}"
-    "th,td{border:1px solid #bbb;padding:0.2em 0.6em;text-align:left}"
-    "td.number{text-align:right}"
-    ".Passed{color:#070}.Failed{color:#a00}"
-    "svg text{font-size:11px;fill:#444}";
+constexpr std::string_view kVerdictRules = ".Passed{color:#070}.Failed{color:#a00}";
 
 std::string Number(double value) {
     char text[32];
@@ -125,7 +119,8 @@ void WriteMissed(const HistoryReport& report, std::ostream& out) {
 
 void WriteReportHtml(const HistoryReport& report, std::ostream& out) {
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
-        << "<title>Virav history</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n"
+        << "<title>Virav history</title>\n<style>" << ReportPageStyle({}, kVerdictRules)
+        << "</style>\n</head>\n<body>\n"
         << "<h1>Virav history</h1>\n";
     if (report.sittingCount == 0) {
         out << "<p>No test has been marked yet.</p>\n</body>\n</html>\n";

@@ -56,6 +56,43 @@ std::vector<AnalysedSitting> SimulateClass(const std::vector<SimulatedQuestion>&
     return sittings;
 }
 
+BankWithFaults SimulatedBankWithFaults() {
+    BankWithFaults bank;
+    for (int index = 0; index < 25; ++index) {
+        SimulatedQuestion question;
+        question.key = std::string(1, static_cast<char>('a' + index % 4));
+        question.difficulty = -1.5 + 3.0 * index / 24;
+        question.pull.clear();
+        for (const char letter : {'a', 'b', 'c', 'd'}) {
+            question.pull[std::string(1, letter)] = 1.0 + (letter - 'a') * 0.3;
+        }
+        bank.questions.push_back(question);
+    }
+    const auto add = [&bank](SimulatedQuestion question, ItemFlagKind expected) {
+        bank.questions.push_back(question);
+        bank.planted.push_back({static_cast<int>(bank.questions.size()), expected});
+    };
+    SimulatedQuestion wrongKey;  // the able know the answer is b; the bank says a
+    wrongKey.trueKey = "b";
+    wrongKey.pull = {{"a", 1}, {"c", 1}, {"d", 1}};
+    add(wrongKey, ItemFlagKind::WrongKey);
+    SimulatedQuestion deadDistractor;  // nobody would ever choose d
+    deadDistractor.pull = {{"b", 1}, {"c", 1}, {"d", 0}};
+    add(deadDistractor, ItemFlagKind::DeadDistractor);
+    SimulatedQuestion tooEasy;
+    tooEasy.difficulty = -4.5;
+    tooEasy.guess = 0.6;
+    add(tooEasy, ItemFlagKind::TooEasy);
+    SimulatedQuestion reversed;  // the more a candidate knows, the likelier the slip
+    reversed.slope = -1.5;
+    add(reversed, ItemFlagKind::NegativeDiscrimination);
+    SimulatedQuestion secondKey;  // c is defensible, and the able see why
+    secondKey.strongDecoy = "c";
+    secondKey.pull = {{"b", 1}, {"c", 0.3}, {"d", 1}};
+    add(secondKey, ItemFlagKind::DistractorFavoursUpper);
+    return bank;
+}
+
 BankLookup SimulatedBank(const std::vector<SimulatedQuestion>& questions) {
     return [questions](const std::string& set, int number) -> std::optional<BankItem> {
         if (set != "Sim" || number < 1 || number > static_cast<int>(questions.size())) {

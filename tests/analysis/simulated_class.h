@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/item_flags.h"
 #include "analysis/item_sittings.h"
 #include "analysis/item_statistics.h"
 
@@ -23,6 +24,22 @@ struct SimulatedQuestion {
     std::string trueKey;       // when set, the option the able actually know to be right (a wrong key)
     std::string strongDecoy;  // when set, a distractor that draws the able more than the weak
 };
+
+// A question with a fault an author would want to hear of: its number in the simulated bank and the flag it
+// must raise.
+struct PlantedFault {
+    int number = 0;
+    ItemFlagKind expected = ItemFlagKind::WrongKey;
+};
+
+struct BankWithFaults {
+    std::vector<SimulatedQuestion> questions;
+    std::vector<PlantedFault> planted;
+};
+
+// Twenty-five sound questions from easy to hard, then five with a planted fault: a wrong key, a dead
+// distractor, a question too easy, a negative discriminator and a distractor the upper group prefers.
+BankWithFaults SimulatedBankWithFaults();
 
 // A class of candidates with abilities drawn from a standard normal distribution, each sitting every question
 // once in slot order, one point each, with a fixed seed.

@@ -28,4 +28,18 @@ class TestCluster {
     static void Start();
 };
 
+// A port on 127.0.0.1 that takes connections and never answers them, as a server that hangs does.
+class SilentServer {
+  public:
+    SilentServer();
+    ~SilentServer();
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    int Port() const { return port_; }
+
+  private:
+    int socket_;
+    int port_ = 0;
+};
+
 }  // namespace virav::testing

@@ -13,6 +13,7 @@ export PGOPTIONS="-c client_min_messages=warning"
 unset XDG_DATA_HOME VIRAV_RESULTS
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/class_logins.sh"
 server=127.0.0.1:$VIRAV_TEST_PG_PORT
 database=school_$$
 psql -q -X -v ON_ERROR_STOP=1 "postgresql://postgres@$server/postgres" -c "CREATE DATABASE $database"
@@ -21,13 +22,10 @@ grep -q 'The class database is ready' "$work/init.txt" || fail "init: $(cat "$wo
 "$virav" class init "postgresql://postgres@$server/$database" | grep -q 'up to date' || fail "a second init"
 
 # What a school does: a login per candidate in virav_candidate, one for the instructor in virav_instructor.
-for login in e2e_anna e2e_ben e2e_carl e2e_dora e2e_teacher; do
-    role=virav_candidate
-    [ "$login" = e2e_teacher ] && role=virav_instructor
-    psql -q -X -v ON_ERROR_STOP=1 "postgresql://postgres@$server/postgres" \
-        -c "DROP ROLE IF EXISTS $login" -c "CREATE ROLE $login LOGIN PASSWORD 'pw-$login' IN ROLE $role"
-    echo "127.0.0.1:$VIRAV_TEST_PG_PORT:*:$login:pw-$login" >>"$PGPASSFILE"
+for login in e2e_anna e2e_ben e2e_carl e2e_dora; do
+    add_login "$login" virav_candidate
 done
+add_login e2e_teacher virav_instructor
 
 # The quiz on one seed, its first question answered with the button given (Command1 to Command4 for a to d;
 # on this seed d is the right one), so that the candidates' figures differ.

@@ -1,10 +1,7 @@
 // Sending sittings to the class database: kept locally first, sent once, and nothing lost or doubled when the
 // server goes away, refuses the login or a send is cut short.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -23,6 +20,7 @@
 namespace virav {
 namespace {
 
+using testing::SilentServer;
 using testing::TestCluster;
 
 class ClassStore : public ::testing::Test {
@@ -173,28 +171,6 @@ TEST_F(ClassStore, ASittingSentAgainAfterACrashIsStoredOnce) {
     EXPECT_EQ(ServerSittings().size(), 1u);
     EXPECT_EQ(ServerScalar("SELECT count(*) FROM questions"), "2");
 }
-
-// A port that takes connections and never answers them, as a server that hangs does.
-class SilentServer {
-  public:
-    SilentServer() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(socket_, 8) != 0 ||
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            throw std::runtime_error("cannot listen on 127.0.0.1");
-        }
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentServer() { ::close(socket_); }
-    int Port() const { return port_; }
-
-  private:
-    int socket_;
-    int port_ = 0;
-};
 
 // The local file is held by another program when the result comes: the sitting waits in the spool with who
 // sat it and its mark, and the next run keeps it under the same id and sends it; sent again, it is stored once.

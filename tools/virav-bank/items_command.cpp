@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -11,8 +10,8 @@
 #include "catalogue/data_root.h"
 #include "command_arguments.h"
 #include "commands.h"
-#include "history/history_reader.h"
 #include "item_sources.h"
+#include "items_source.h"
 #include "platform/output_file.h"
 #include "platform/text_escapes.h"
 #include "platform/windows1252.h"
@@ -22,24 +21,6 @@ namespace virav::tool {
 namespace {
 
 constexpr const char* kAllSittings = "--all-sittings";
-
-int PointsOf(const std::string& text) {
-    int points = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), points);
-    return error == std::errc() && end == text.data() + text.size() && points > 0 ? points : 1;
-}
-
-AnalysedSitting Analysed(const StoredSitting& stored) {
-    AnalysedSitting sitting;
-    sitting.candidate = stored.sitting.candidate;
-    sitting.markedAt = stored.markedAt;
-    sitting.id = stored.id;
-    for (const SittingQuestion& question : stored.sitting.questions) {
-        sitting.questions.push_back({question.slot, question.set, question.number, PointsOf(question.points),
-                                     question.answer, question.result == "Correct"});
-    }
-    return sitting;
-}
 
 // The key and the number of options of a question, read from the tree as the trainer reads them.
 class TreeBank {
@@ -95,19 +76,22 @@ int RunItemsCommand(const std::vector<std::string>& arguments) {
             rest.push_back(argument);
         }
     }
-    const CommandArguments split = SplitArguments(rest, 1, {"--history", "--test", "--html", "--csv", "--sources"});
+    const CommandArguments split =
+        SplitArguments(rest, 1, {"--history", "--results", "--test", "--html", "--csv", "--sources"});
     const std::optional<std::string> historyFile = split.Option("--history");
-    if (!historyFile) {
-        throw UsageError("give the sittings with --history FILE");
+    const std::optional<std::string> classAddress = split.Option("--results");
+    if (historyFile.has_value() == classAddress.has_value()) {
+        throw UsageError("give the sittings with --history FILE or --results URL (one of them)");
     }
+    const SittingsSource source = historyFile
+                                      ? SittingsSource{SittingsSource::Kind::HistoryFile, *historyFile}
+                                      : SittingsSource{SittingsSource::Kind::ClassDatabase, *classAddress};
     const DataRoot root(split.positional[0]);
     const std::optional<std::string> onlyTest = split.Option("--test");
 
     std::map<TestId, std::vector<AnalysedSitting>> byTest;
-    for (const StoredSitting& stored : ReadHistory(*historyFile)) {
-        if (!onlyTest || stored.sitting.test == *onlyTest) {
-            byTest[{stored.sitting.category, stored.sitting.test}].push_back(Analysed(stored));
-        }
+    for (const StoredSitting& stored : ReadSourceSittings(source, onlyTest)) {
+        byTest[{stored.sitting.category, stored.sitting.test}].push_back(AnalysedOf(stored));
     }
     std::map<std::pair<std::string, int>, std::string> places;
     if (const std::optional<std::string> sources = split.Option("--sources")) {
@@ -139,8 +123,8 @@ int RunItemsCommand(const std::vector<std::string>& arguments) {
         reports.push_back(std::move(report));
     }
     if (onlyTest && reports.empty()) {
-        std::fprintf(stderr, "virav-bank: items: no sitting of the test \"%s\" in %s\n", onlyTest->c_str(),
-                     historyFile->c_str());
+        std::fprintf(stderr, "virav-bank: items: no sitting of the test \"%s\" in %s\n",
+                     TerminalText(*onlyTest).c_str(), source.Name().c_str());
         return kExitProblems;
     }
 
