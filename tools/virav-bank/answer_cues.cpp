@@ -6,6 +6,7 @@
 #include <map>
 
 #include "content_words.h"
+#include "option_cues.h"
 
 namespace virav::tool {
 namespace {
@@ -133,8 +134,10 @@ std::vector<AnswerCue> FindAnswerCues(const std::vector<QuestionTexts>& question
                                 " by chance"});
         }
     }
-    std::vector<AnswerCue> duplicates = FindNearDuplicates(questions);
-    cues.insert(cues.end(), duplicates.begin(), duplicates.end());
+    for (std::vector<AnswerCue> more : {FindNearDuplicates(questions), FindSetShareCues(questions),
+                                        FindStatedKeys(questions)}) {
+        cues.insert(cues.end(), more.begin(), more.end());
+    }
     std::stable_sort(cues.begin(), cues.end(), [](const AnswerCue& left, const AnswerCue& right) {
         return std::tie(left.set, left.number) < std::tie(right.set, right.number);
     });
