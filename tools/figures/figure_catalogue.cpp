@@ -30,6 +30,11 @@ constexpr std::array catalogue{
     FigureEntry{"PapiLights", wideSize, drawPapiLights},
     FigureEntry{"PapiHigh", wideSize, drawPapiHigh},
     FigureEntry{"AirspaceSection", standardSize, drawAirspaceSection},
+    FigureEntry{"LoadingSheet", standardSize, drawLoadingSheet},
+    FigureEntry{"CgEnvelope", standardSize, drawCgEnvelope},
+    FigureEntry{"TakeOffTable", standardSize, drawTakeOffTable},
+    FigureEntry{"CruiseTable", standardSize, drawCruiseTable},
+    FigureEntry{"ClimbGraph", standardSize, drawClimbGraph},
 };
 
 }  // namespace
