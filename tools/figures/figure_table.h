@@ -18,7 +18,7 @@ struct TableLayout {
     std::vector<double> columnWidths;
     double headerHeight = 48;
     double rowHeight = 28;
-    int pixelSize = 16;
+    int pixelSize = 17;
 };
 
 // Draws the header (its cells may hold line breaks) and the rows; an empty cell stays blank, to be filled in

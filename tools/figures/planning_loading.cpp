@@ -63,7 +63,7 @@ void drawLoadingSheet(QPainter& painter) {
     };
     double y = table.bottom() + 34;
     for (const QString& note : notes) {
-        drawText(painter, QPointF(table.left(), y), note, Qt::AlignLeft | Qt::AlignVCenter, {.pixelSize = 16});
+        drawText(painter, QPointF(table.left(), y), note, Qt::AlignLeft | Qt::AlignVCenter, {.pixelSize = 17});
         y += 28;
     }
 }

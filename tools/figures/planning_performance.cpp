@@ -39,7 +39,7 @@ void drawTakeOffTable(QPainter& painter) {
 
     drawText(painter, QPointF(table.left(), table.bottom() + 30),
              QStringLiteral("Corrections, each applied in turn to the distance from the table:"),
-             Qt::AlignLeft | Qt::AlignVCenter, {.pixelSize = 16, .bold = true});
+             Qt::AlignLeft | Qt::AlignVCenter, {.pixelSize = 17, .bold = true});
     const QString corrections[] = {
         QStringLiteral("Headwind: decrease by 10 % for each 10 kt"),
         QStringLiteral("Tailwind: increase by 20 % for each 5 kt (10 kt at most)"),
@@ -50,7 +50,7 @@ void drawTakeOffTable(QPainter& painter) {
     double y = table.bottom() + 60;
     for (const QString& correction : corrections) {
         drawText(painter, QPointF(table.left() + 16, y), QStringLiteral("• ") + correction,
-                 Qt::AlignLeft | Qt::AlignVCenter, {.pixelSize = 16});
+                 Qt::AlignLeft | Qt::AlignVCenter, {.pixelSize = 17});
         y += 27;
     }
 }
@@ -123,7 +123,7 @@ void drawClimbGraph(QPainter& painter) {
         painter.setPen(linePen(3, line.colour));
         painter.drawLine(frame.at(0, rate(0)), frame.at(8000, rate(8000)));
         drawText(painter, frame.at(8000, rate(8000)) + QPointF(10, 0), line.label, Qt::AlignLeft | Qt::AlignVCenter,
-                 {.pixelSize = 16, .bold = true, .colour = line.colour});
+                 {.pixelSize = 17, .bold = true, .colour = line.colour});
     }
     drawText(painter, QPointF(300, 62), QStringLiteral("full power, flaps up, best rate-of-climb speed, 1,100 kg"),
              Qt::AlignCenter, {.pixelSize = 15, .clearBehind = true});
