@@ -1,8 +1,6 @@
 #include "option_cues.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -11,28 +9,17 @@
 #include <string_view>
 
 #include "content_words.h"
+#include "key_shares.h"
 
 namespace virav::tool {
 namespace {
 
-// How far, in percentage points, a set's share may stray from chance either way before a candidate gains by
-// following it; the same margin as the longest-key share.
-constexpr double kShareMargin = 5.0;
-// Below these counts one question moves a share by more than the margin, so chance alone would set it off.
-constexpr long long kFewestForConvergence = 20;
-constexpr long long kFewestNumericItems = 8;
 // Words this short say too little to be a fact of their own.
 constexpr std::size_t kShortestFactWord = 4;
 // Fewer distinctive words than this are a phrase of the subject ("mean sea level"), not a stated answer.
 constexpr std::size_t kFewestFactWords = 3;
 // A fact that this many questions state is the common ground of the bank, not a give-away of one of them.
 constexpr std::size_t kMostCommonFact = 6;
-
-std::string Percent(double share) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f %%", 100 * share);
-    return text;
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -83,82 +70,12 @@ std::optional<double> ValueOf(std::string token) {
     }
 }
 
-// --- The most convergent option ---
-
-struct Share {
-    double hits = 0;
-    double chance = 0;
-    long long questions = 0;
-};
-
-// The option sharing the most content words with the other options; a tie counts as its share.
-void CountConvergence(const QuestionTexts& question, Share& share) {
-    std::vector<std::vector<std::string>> words;
-    for (const std::string& answer : question.answers) {
-        words.push_back(ContentWords(answer));
-    }
-    std::vector<std::size_t> agreement(words.size(), 0);
-    for (std::size_t first = 0; first < words.size(); ++first) {
-        for (std::size_t second = 0; second < words.size(); ++second) {
-            if (first != second) {
-                std::vector<std::string> shared;
-                std::set_intersection(words[first].begin(), words[first].end(), words[second].begin(),
-                                      words[second].end(), std::back_inserter(shared));
-                agreement[first] += shared.size();
-            }
-        }
-    }
-    const std::size_t most = *std::max_element(agreement.begin(), agreement.end());
-    const auto tied = std::count(agreement.begin(), agreement.end(), most);
-    if (agreement[question.correct] == most) {
-        share.hits += 1.0 / static_cast<double>(tied);
-    }
-    share.chance += 1.0 / static_cast<double>(question.answers.size());
-    ++share.questions;
-}
-
-// --- Numeric keys in the middle ---
-
-// An item whose every option holds exactly one number, all different: its key is in the middle when it is
-// neither the smallest nor the largest.
-void CountNumericMiddle(const QuestionTexts& question, Share& share) {
-    std::vector<double> values;
-    for (const std::string& answer : question.answers) {
-        std::vector<double> numbers;
-        for (const std::string& token : Tokens(answer)) {
-            if (IsNumberToken(token)) {
-                if (const std::optional<double> value = ValueOf(token)) {
-                    numbers.push_back(*value);
-                }
-            }
-        }
-        if (numbers.size() != 1) {
-            return;
-        }
-        values.push_back(numbers.front());
-    }
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end() || values.size() < 3) {
-        return;
-    }
-    const double key = values[question.correct];
-    share.hits += key != sorted.front() && key != sorted.back() ? 1 : 0;
-    share.chance += static_cast<double>(values.size() - 2) / static_cast<double>(values.size());
-    ++share.questions;
-}
-
-void WarnShare(const std::string& set, const Share& share, long long fewest, const std::string& what,
+void WarnShare(const std::string& set, const KeyShare& share, long long fewest, const std::string& what,
                const std::string& ofWhat, std::vector<AnswerCue>& cues) {
-    if (share.questions < fewest) {
-        return;
-    }
-    const double found = share.hits / static_cast<double>(share.questions);
-    const double chance = share.chance / static_cast<double>(share.questions);
-    if (std::abs(found - chance) * 100 > kShareMargin) {
+    if (share.StraysFromChance(fewest)) {
         cues.push_back({set, 0,
-                        what + " in " + Percent(found) + " of its " + std::to_string(share.questions) + " " +
-                            ofWhat + ", against " + Percent(chance) + " by chance"});
+                        what + " in " + SharePercent(share.Found()) + " of its " + std::to_string(share.questions) +
+                            " " + ofWhat + ", against " + SharePercent(share.Chance()) + " by chance"});
     }
 }
 
@@ -206,22 +123,74 @@ std::set<std::string> DistinctiveFacts(const QuestionTexts& question) {
 
 }  // namespace
 
-std::vector<AnswerCue> FindSetShareCues(const std::vector<QuestionTexts>& questions) {
-    std::map<std::string, Share> convergence, middle;
-    for (const QuestionTexts& question : questions) {
-        if (question.correct >= question.answers.size()) {
-            continue;
-        }
-        CountConvergence(question, convergence[question.set]);
-        CountNumericMiddle(question, middle[question.set]);
+// --- The most convergent option ---
+
+// The option sharing the most content words with the other options; a tie counts as its share.
+void CountConvergentKey(const QuestionTexts& question, KeyShare& share) {
+    std::vector<std::vector<std::string>> words;
+    for (const std::string& answer : question.answers) {
+        words.push_back(ContentWords(answer));
     }
+    std::vector<std::size_t> agreement(words.size(), 0);
+    for (std::size_t first = 0; first < words.size(); ++first) {
+        for (std::size_t second = 0; second < words.size(); ++second) {
+            if (first != second) {
+                std::vector<std::string> shared;
+                std::set_intersection(words[first].begin(), words[first].end(), words[second].begin(),
+                                      words[second].end(), std::back_inserter(shared));
+                agreement[first] += shared.size();
+            }
+        }
+    }
+    const std::size_t most = *std::max_element(agreement.begin(), agreement.end());
+    const auto tied = std::count(agreement.begin(), agreement.end(), most);
+    if (agreement[question.correct] == most) {
+        share.hits += 1.0 / static_cast<double>(tied);
+    }
+    share.chance += 1.0 / static_cast<double>(question.answers.size());
+    ++share.questions;
+}
+
+// --- Numeric keys in the middle ---
+
+// An item whose every option holds exactly one number, all different: its key is in the middle when it is
+// neither the smallest nor the largest.
+void CountNumericMiddleKey(const QuestionTexts& question, KeyShare& share) {
+    std::vector<double> values;
+    for (const std::string& answer : question.answers) {
+        std::vector<double> numbers;
+        for (const std::string& token : Tokens(answer)) {
+            if (IsNumberToken(token)) {
+                if (const std::optional<double> value = ValueOf(token)) {
+                    numbers.push_back(*value);
+                }
+            }
+        }
+        if (numbers.size() != 1) {
+            return;
+        }
+        values.push_back(numbers.front());
+    }
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end() || values.size() < 3) {
+        return;
+    }
+    const double key = values[question.correct];
+    share.hits += key != sorted.front() && key != sorted.back() ? 1 : 0;
+    share.chance += static_cast<double>(values.size() - 2) / static_cast<double>(values.size());
+    ++share.questions;
+}
+
+std::vector<AnswerCue> FindSetShareCues(const std::vector<QuestionTexts>& questions) {
+    const std::vector<SetKeyShares> measured = MeasureKeyShares(questions);
     std::vector<AnswerCue> cues;
-    for (const auto& [set, share] : convergence) {
-        WarnShare(set, share, kFewestForConvergence,
+    for (const SetKeyShares& shares : measured) {
+        WarnShare(shares.set, shares.convergent, kFewestForShare,
                   "the correct answer is the option sharing the most words with the others", "questions", cues);
     }
-    for (const auto& [set, share] : middle) {
-        WarnShare(set, share, kFewestNumericItems,
+    for (const SetKeyShares& shares : measured) {
+        WarnShare(shares.set, shares.numericMiddle, kFewestNumericItems,
                   "the correct answer is neither the smallest nor the largest value", "numeric questions", cues);
     }
     return cues;
