@@ -26,6 +26,14 @@ constexpr std::array catalogue{
     FigureEntry{"DragCurve", standardSize, drawDragCurve},
     FigureEntry{"AerofoilSection", standardSize, drawAerofoilSection},
     FigureEntry{"TurnForces", standardSize, drawTurnForces},
+    // Before the aerodrome figures: the large bold runway number there comes out a few pixels different when
+    // bold text of other sizes was drawn since it was last drawn, so figures drawn after it would make a
+    // second writing in the same run differ from the first.
+    FigureEntry{"LoadingSheet", standardSize, drawLoadingSheet},
+    FigureEntry{"CgEnvelope", standardSize, drawCgEnvelope},
+    FigureEntry{"TakeOffTable", standardSize, drawTakeOffTable},
+    FigureEntry{"CruiseTable", standardSize, drawCruiseTable},
+    FigureEntry{"ClimbGraph", standardSize, drawClimbGraph},
     FigureEntry{"RunwayMarkings", standardSize, drawRunwayMarkings},
     FigureEntry{"PapiLights", wideSize, drawPapiLights},
     FigureEntry{"PapiHigh", wideSize, drawPapiHigh},

@@ -31,4 +31,11 @@ void drawPapiLights(QPainter& painter);
 void drawPapiHigh(QPainter& painter);
 void drawAirspaceSection(QPainter& painter);
 
+// Flight performance and planning
+void drawLoadingSheet(QPainter& painter);
+void drawCgEnvelope(QPainter& painter);
+void drawTakeOffTable(QPainter& painter);
+void drawCruiseTable(QPainter& painter);
+void drawClimbGraph(QPainter& painter);
+
 }  // namespace virav::figures

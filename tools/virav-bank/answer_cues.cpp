@@ -1,11 +1,11 @@
 #include "answer_cues.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <map>
+#include <tuple>
 
 #include "content_words.h"
+#include "key_shares.h"
+#include "option_cues.h"
 
 namespace virav::tool {
 namespace {
@@ -14,20 +14,6 @@ namespace {
 // bank: before its review 60 of its 260 keys reached 1.3, among them every key the review found picked by
 // length alone (the least at 1.31); with every answer written to one form and detail, none goes past 1.28.
 constexpr double kClearMargin = 1.3;
-
-// How far, in percentage points, a set's share of longest keys may stray from chance either way: a candidate
-// who always (or never) picks the longest answer should gain nothing. Five points are three or four questions
-// of a set of 65, about what chance alone moves a share by.
-constexpr double kShareMargin = 5.0;
-// In a set of fewer questions one question moves the share by more than five points, so chance alone would
-// set it off.
-constexpr long long kFewestQuestionsForShare = 20;
-
-std::string Percent(double share) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f %%", 100 * share);
-    return text;
-}
 
 std::string Quoted(const std::string& word) {
     return "\"" + word + "\"";
@@ -88,13 +74,9 @@ void CheckAbsoluteWord(const QuestionTexts& question, std::vector<AnswerCue>& cu
     }
 }
 
-struct LongestShare {
-    double longest = 0;  // keys that are the longest answer, a tie counting as its share
-    double chance = 0;   // the same count expected by chance: the sum of 1 / answers
-    long long questions = 0;
-};
+}  // namespace
 
-void CountLongest(const QuestionTexts& question, LongestShare& share) {
+void CountLongestKey(const QuestionTexts& question, KeyShare& share) {
     std::size_t longest = 0;
     for (const std::string& answer : question.answers) {
         longest = std::max(longest, answer.size());
@@ -103,17 +85,14 @@ void CountLongest(const QuestionTexts& question, LongestShare& share) {
         std::count_if(question.answers.begin(), question.answers.end(),
                       [longest](const std::string& answer) { return answer.size() == longest; });
     if (question.answers[question.correct].size() == longest) {
-        share.longest += 1.0 / static_cast<double>(tied);
+        share.hits += 1.0 / static_cast<double>(tied);
     }
     share.chance += 1.0 / static_cast<double>(question.answers.size());
     ++share.questions;
 }
 
-}  // namespace
-
 std::vector<AnswerCue> FindAnswerCues(const std::vector<QuestionTexts>& questions) {
     std::vector<AnswerCue> cues;
-    std::map<std::string, LongestShare> shares;
     for (const QuestionTexts& question : questions) {
         if (question.correct >= question.answers.size()) {
             continue;
@@ -121,20 +100,20 @@ std::vector<AnswerCue> FindAnswerCues(const std::vector<QuestionTexts>& question
         CheckLongestKey(question, cues);
         CheckEchoedWord(question, cues);
         CheckAbsoluteWord(question, cues);
-        CountLongest(question, shares[question.set]);
     }
-    for (const auto& [set, share] : shares) {
-        const double longest = share.longest / static_cast<double>(share.questions);
-        const double chance = share.chance / static_cast<double>(share.questions);
-        if (share.questions >= kFewestQuestionsForShare && std::abs(longest - chance) * 100 > kShareMargin) {
-            cues.push_back({set, 0,
-                            "the correct answer is the longest in " + Percent(longest) + " of its " +
-                                std::to_string(share.questions) + " questions, against " + Percent(chance) +
-                                " by chance"});
+    for (const SetKeyShares& shares : MeasureKeyShares(questions)) {
+        const KeyShare& share = shares.longest;
+        if (share.StraysFromChance(kFewestForShare)) {
+            cues.push_back({shares.set, 0,
+                            "the correct answer is the longest in " + SharePercent(share.Found()) + " of its " +
+                                std::to_string(share.questions) + " questions, against " +
+                                SharePercent(share.Chance()) + " by chance"});
         }
     }
-    std::vector<AnswerCue> duplicates = FindNearDuplicates(questions);
-    cues.insert(cues.end(), duplicates.begin(), duplicates.end());
+    for (std::vector<AnswerCue> more : {FindNearDuplicates(questions), FindSetShareCues(questions),
+                                        FindStatedKeys(questions)}) {
+        cues.insert(cues.end(), more.begin(), more.end());
+    }
     std::stable_sort(cues.begin(), cues.end(), [](const AnswerCue& left, const AnswerCue& right) {
         return std::tie(left.set, left.number) < std::tie(right.set, right.number);
     });

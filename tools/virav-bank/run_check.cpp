@@ -3,21 +3,34 @@
 
 #include "command_arguments.h"
 #include "commands.h"
+#include "key_shares.h"
 #include "source_check.h"
 #include "tree_check.h"
 
 namespace virav::tool {
 
 int RunCheckCommand(const std::vector<std::string>& arguments) {
-    const CommandArguments split = SplitArguments(arguments, 1, {"--figures"});
+    // --shares is a switch, so it is taken out before the options that carry a value are split.
+    std::vector<std::string> rest = arguments;
+    const auto sharesCount = std::count(rest.begin(), rest.end(), std::string("--shares"));
+    if (sharesCount > 1) {
+        throw UsageError("--shares is given twice");
+    }
+    std::erase(rest, std::string("--shares"));
+    const CommandArguments split = SplitArguments(rest, 1, {"--figures"});
     const std::filesystem::path folder = split.positional[0];
     const std::optional<std::string> figures = split.Option("--figures");
     if (figures && !IsSourceFolder(folder)) {
         throw UsageError("--figures belongs to a check of sources; a data tree holds its figures");
     }
+    std::vector<QuestionTexts> questions;
     const std::vector<Problem> problems =
-        IsSourceFolder(folder) ? CheckSourceFolder(folder, figures.value_or((folder / "figures").string()))
-                               : CheckDataTree(folder);
+        IsSourceFolder(folder)
+            ? CheckSourceFolder(folder, figures.value_or((folder / "figures").string()), &questions)
+            : CheckDataTree(folder, &questions);
+    if (sharesCount == 1) {
+        std::fputs(FormatKeyShares(MeasureKeyShares(questions)).c_str(), stdout);
+    }
     for (const Problem& problem : problems) {
         std::puts(FormatProblem(problem).c_str());
     }

@@ -52,7 +52,8 @@ bool IsSourceFolder(const fs::path& folder) {
            fs::is_directory(folder / "sets", ignored);
 }
 
-std::vector<Problem> CheckSourceFolder(const fs::path& folder, const fs::path& figureFolder) {
+std::vector<Problem> CheckSourceFolder(const fs::path& folder, const fs::path& figureFolder,
+                                       std::vector<QuestionTexts>* questionsRead) {
     CheckContext context(folder);
     BankSource source;
     try {
@@ -74,6 +75,9 @@ std::vector<Problem> CheckSourceFolder(const fs::path& folder, const fs::path& f
     }
     WarnAnswerCues(context, FindAnswerCues(context.questionTexts),
                    [&setFiles](const std::string& set) { return setFiles.at(set); });
+    if (questionsRead != nullptr) {
+        *questionsRead = std::move(context.questionTexts);
+    }
     return context.TakeProblems();
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t kMostPathPieceBytes = 100;
 }
 
-std::vector<Problem> CheckDataTree(const std::filesystem::path& root) {
+std::vector<Problem> CheckDataTree(const std::filesystem::path& root, std::vector<QuestionTexts>* questionsRead) {
     CheckContext context(root);
     std::error_code ignored;
     if (!std::filesystem::is_directory(root, ignored)) {
@@ -20,6 +20,9 @@ std::vector<Problem> CheckDataTree(const std::filesystem::path& root) {
     CheckQuestions(context);
     CheckAnswerCues(context);
     CheckFigureFiles(context);
+    if (questionsRead != nullptr) {
+        *questionsRead = std::move(context.questionTexts);
+    }
     return context.TakeProblems();
 }
 

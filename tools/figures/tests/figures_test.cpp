@@ -42,6 +42,11 @@ const QStringList bankFigureNames{
     QStringLiteral("PapiLights"),
     QStringLiteral("PapiHigh"),
     QStringLiteral("AirspaceSection"),
+    QStringLiteral("LoadingSheet"),
+    QStringLiteral("CgEnvelope"),
+    QStringLiteral("TakeOffTable"),
+    QStringLiteral("CruiseTable"),
+    QStringLiteral("ClimbGraph"),
 };
 
 QStringList catalogueNames() {
