@@ -24,10 +24,10 @@ const std::vector<double> kListColumns{35, 60, 325, 460, 515};
 const std::vector<double> kHeadingColumns{35, 60, 325, 460, 500};
 constexpr double kPageWidth = 595;
 
-// The All Subjects Revision with seed 1 draws 25 questions from all four sets, among them questions of the
+// The All Subjects Revision with seed 93 draws 25 questions from all four sets, among them questions of the
 // sample bank's two longest area titles. The candidate answers a), b), then leaves one out, in turn, which
 // lists both of them, one also as "No Attempt".
-constexpr int kSeed = 1;
+constexpr int kSeed = 93;
 constexpr int kQuestions = 25;
 
 QString SittingScript() {

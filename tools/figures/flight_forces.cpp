@@ -88,6 +88,8 @@ QPolygonF meanCamberLine() {
 constexpr QPointF aircraftCentre(330, 250);
 constexpr double bankAngle = 60;
 constexpr double weightLength = 100;
+constexpr double liftLength = 135;
+constexpr double centripetalLength = 95;
 
 // Seen from in front, banked to the left: the lowered left wing is on the side of the centre of the turn.
 void drawAircraftFromFront(QPainter& painter) {
@@ -128,9 +130,9 @@ void drawAerofoilSection(QPainter& painter) {
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(meanCamberLine());
 
+    // The angle carries a letter, not its name: a question asks what it is called.
     drawLeaderLabel(painter, pointAtBearing(leadingEdge, 270 + angleOfAttack / 2, arcRadius),
-                    QPointF(22, 172), QStringLiteral("angle of attack"), Qt::AlignLeft | Qt::AlignBottom,
-                    {.bold = true});
+                    QPointF(60, 172), QStringLiteral("X"), Qt::AlignLeft | Qt::AlignBottom, {.bold = true});
     drawLeaderLabel(painter, leadingEdge, QPointF(185, 345), QStringLiteral("leading edge"),
                     Qt::AlignHCenter | Qt::AlignTop);
     drawLeaderLabel(painter, trailingEdge, QPointF(630, 362), QStringLiteral("trailing edge"),
@@ -151,13 +153,11 @@ void drawTurnForces(QPainter& painter) {
     drawText(painter, pointAtBearing(aircraftCentre, 90 - bankAngle / 2, 102), QStringLiteral("60°"),
              Qt::AlignCenter, {.bold = true});
 
-    // In a level turn the vertical part of lift balances weight, so lift is weight / cos 60 = twice the
-    // weight and its horizontal part, weight x tan 60, pulls the aircraft round the turn.
-    const double liftLength = weightLength / std::cos(bankAngle * M_PI / 180);
+    // The forces are not drawn to scale, and F is not drawn as the projection of the lift arrow: questions ask
+    // how large the lift must be and what F is, so neither may be measured off the picture.
     const QPointF liftTip = pointAtBearing(aircraftCentre, 360 - bankAngle, liftLength);
-    const QPointF centripetalTip(liftTip.x(), aircraftCentre.y());
+    const QPointF centripetalTip = aircraftCentre - QPointF(centripetalLength, 0);
     const QPointF weightTip = aircraftCentre + QPointF(0, weightLength);
-    drawDashedLine(painter, liftTip, centripetalTip, linePen(1.5, palette::grey));
     drawArrow(painter, aircraftCentre, liftTip, linePen(4, palette::blue), 20);
     drawArrow(painter, aircraftCentre, centripetalTip, linePen(4, palette::green), 20);
     drawArrow(painter, aircraftCentre, weightTip, linePen(4, palette::red), 20);
@@ -170,6 +170,8 @@ void drawTurnForces(QPainter& painter) {
     // ask what that force is and how large the lift must be.
     drawText(painter, centripetalTip + QPointF(8, 12), QStringLiteral("F"), Qt::AlignLeft | Qt::AlignTop,
              {.pixelSize = 19, .bold = true, .colour = palette::green});
+    drawText(painter, QPointF(600, 440), QStringLiteral("not to scale"), Qt::AlignRight | Qt::AlignBottom,
+             {.colour = palette::grey});
 }
 
 }  // namespace virav::figures

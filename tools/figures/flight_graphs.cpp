@@ -68,15 +68,9 @@ void drawLiftCurve(QPainter& painter) {
     drawHorizontalAxis(painter, frame, 0, angleTicks, QStringLiteral("angle of attack (°)"));
     drawVerticalAxis(painter, frame, 0, liftTicks, QStringLiteral("CL"));
 
-    const QPointF peak = frame.at(stallAngle, maximumLiftCoefficient);
-    const QPen guide = linePen(1.5, palette::grey);
-    drawDashedLine(painter, frame.at(0, maximumLiftCoefficient), peak, guide);
-    drawDashedLine(painter, peak, frame.at(stallAngle, 0), guide);
+    // The peak carries no name and no guide lines: a question asks where the wing stalls, and the candidate
+    // must know that it stalls at the top of the curve and read the angle off the axis.
     strokeCurve(painter, curvePath(frame, -4, 20, liftCoefficient), palette::blue, 3);
-
-    // The stall angle is left to be read off the curve, not printed beside it: a question asks for it.
-    drawText(painter, peak + QPointF(-12, -10), QStringLiteral("CLmax"), Qt::AlignRight | Qt::AlignBottom,
-             {.bold = true});
 }
 
 void drawDragCurve(QPainter& painter) {
@@ -92,12 +86,8 @@ void drawDragCurve(QPainter& painter) {
     const double totalLimit = std::sqrt((top + std::sqrt(top * top - 4)) / 2);
     strokeCurve(painter, curvePath(frame, 1 / totalLimit, totalLimit, totalDrag), palette::ink, 3.5);
 
-    drawDashedLine(painter, frame.at(1, totalDrag(1)), frame.at(1, 0), linePen(1.5, palette::grey));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::red);
-    painter.drawEllipse(frame.at(1, totalDrag(1)), 5, 5);
-    painter.drawEllipse(frame.at(1, inducedDrag(1)), 4, 4);
-
+    // Neither the crossing of the two parts nor the lowest point of the total is marked: questions ask what
+    // happens there, and the candidate must find them on the curves.
     drawText(painter, frame.at(1, 2.75), QStringLiteral("total drag"), Qt::AlignCenter, {.bold = true});
     drawText(painter, frame.at(1.72, 2.5), QStringLiteral("parasite drag"), Qt::AlignLeft | Qt::AlignVCenter,
              {.bold = true, .colour = palette::green});
