@@ -124,14 +124,25 @@ class RecordTest : public ::testing::TestWithParam<Target> {
         ASSERT_NE(widget, nullptr) << window << "." << control;
         QTest::mouseClick(widget, Qt::LeftButton);
     }
-    // Lets a timer run at a pace a test can wait for, then puts its interval back, so that the model ends as
-    // the replay's does.
-    void LetTimerRun(const char* window, const char* timer, int milliseconds) {
+    // Lets a timer run at a pace a test can wait for until the recording holds one more of its ticks, then puts
+    // its interval back, so that the model ends as the replay's does. Waiting for the tick rather than for a
+    // fixed time keeps the test true on a machine too busy to fire a timer within a few milliseconds.
+    void LetTimerTick(const char* window, const char* timer) {
+        const std::string tick = std::string("\ntick ") + window + "." + timer + "\n";
+        const auto ticks = [&] {
+            const std::string recorded = Recorded();
+            std::size_t count = 0;
+            for (std::size_t at = recorded.find(tick); at != std::string::npos; at = recorded.find(tick, at + 1)) {
+                ++count;
+            }
+            return count;
+        };
+        const std::size_t before = ticks();
         Control& model = session.windows.Get(window)(timer);
         const int interval = model.interval;
         model.interval = 5;
         binder.Sync();
-        QTest::qWait(milliseconds);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks() > before; }, 30000)) << window << "." << timer;
         session.windows.Get(window)(timer).interval = interval;
         binder.Sync();
     }
@@ -170,7 +181,7 @@ class RecordTest : public ::testing::TestWithParam<Target> {
 
 TEST_P(RecordTest, TheRunnerReplaysARecordedSittingToTheSameEnd) {
     ConfirmQuickQuiz(binder);
-    LetTimerRun("Form1", "Timer2", 60);  // the Start button flashes
+    LetTimerTick("Form1", "Timer2");  // the Start button flashes
     Click("Form1", "Label16");
     ASSERT_EQ(session.record->TestStarted, 1);
 
@@ -179,7 +190,7 @@ TEST_P(RecordTest, TheRunnerReplaysARecordedSittingToTheSameEnd) {
     Click("Form1", "Label22");   // tags the second question
     Click("Form1", "Command2");  // answering clears the tag
     QTest::keyClick(binder.FindWindowWidget("Form1"), Qt::Key_F, Qt::ShiftModifier);
-    LetTimerRun("Form1", "Timer1", 60);
+    LetTimerTick("Form1", "Timer1");
     Click("Form1", "Label17");
     Click("Dialog1", "OKButton");
     ASSERT_NE(binder.FindWindowWidget("Form2"), nullptr) << "marked";
