@@ -185,7 +185,7 @@ TEST_F(TextFitCheckTest, FindsCutOffTextsCoveredTextsAndLinesThroughText) {
     Open("Form9");
 
     using ::testing::StartsWith;
-    EXPECT_THAT(TextProblems(*WindowWidget("Form9")),
+    EXPECT_THAT(TextProblems(*Top("Form9")),
                 ::testing::UnorderedElementsAre(StartsWith("Form9: Narrow cuts off its text ("),
                                                 StartsWith("Form9: Short cuts off its text ("),
                                                 "Form9: Line1 crosses the text of Crossed",
@@ -195,19 +195,13 @@ TEST_F(TextFitCheckTest, FindsCutOffTextsCoveredTextsAndLinesThroughText) {
 // The sample tree's windows in the order a candidate meets them, at the designed size (1), at the scale that
 // fits the exam and the result window on an 800 by 600 screen with a title bar, and at those that fill a 1024
 // by 768 and a 1920 by 1080 screen.
-class WindowTextFitTest : public ::testing::TestWithParam<double> {
+class WindowTextFitTest : public ::testing::TestWithParam<double>, public ShownSession {
   protected:
+    WindowTextFitTest() : ShownSession({.seed = 3}) {}
+
     void SetUp() override {
         binder.SetLayoutScale(GetParam());
-        RegisterWindows(session);
-        StartProgram(session);
-        binder.Sync();
-    }
-
-    template <typename WidgetType>
-    WidgetType* Widget(const char* window, const char* control) const {
-        QWidget* top = binder.FindWindowWidget(window);
-        return top == nullptr ? nullptr : top->findChild<WidgetType*>(QString::fromLatin1(control));
+        StartTheProgram();
     }
 
     void Click(QWidget* widget) {
@@ -223,13 +217,6 @@ class WindowTextFitTest : public ::testing::TestWithParam<double> {
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     }
 
-    RecordingMessages messages;
-    FixedScreen screen;
-    QtPicturePort pictures;
-    SeededRandom random{3};
-    NoPrinter printer;
-    Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
-    Binder binder{session};
 };
 
 TEST_P(WindowTextFitTest, EveryWindowShowsItsTextsWhole) {
