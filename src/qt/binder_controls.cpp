@@ -15,6 +15,7 @@
 #include "qt/control_widgets.h"
 #include "qt/qt_picture_port.h"
 #include "qt/text_codec.h"
+#include "qt/text_panel.h"
 #include "qt/widget_style.h"
 
 namespace virav {
@@ -165,7 +166,9 @@ void Binder::ApplyControl(ControlView& view) {
         case ControlKind::TextBox:
         case ControlKind::RichTextBox:
             if (differs(&Control::text)) {
-                if (auto* lines = qobject_cast<QPlainTextEdit*>(&widget)) {
+                if (auto* panel = dynamic_cast<TextPanel*>(&widget)) {
+                    panel->SetText(FromWindows1252(now.text));
+                } else if (auto* lines = qobject_cast<QPlainTextEdit*>(&widget)) {
                     lines->setPlainText(FromWindows1252(now.text));
                 } else {
                     auto& line = static_cast<QLineEdit&>(widget);

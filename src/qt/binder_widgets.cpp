@@ -13,6 +13,7 @@
 #include "qt/binder_views.h"
 #include "qt/control_widgets.h"
 #include "qt/text_codec.h"
+#include "qt/text_panel.h"
 #include "qt/window_widget.h"
 #include "windows/window_names.h"
 
@@ -29,6 +30,14 @@ bool IsLightweight(ControlKind kind) {
 int SelectedRow(const QListWidget& list) {
     const QModelIndexList rows = list.selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+// A multi-line text box that the candidate cannot tab to only shows its text: the selection dialog's titles,
+// the tutorial, a confirmation's message. It is painted as a panel rather than made a text editor, which lays
+// out a text document and builds a scroll area for it; the first frame of the program draws three of them.
+// The kind of widget is settled when it is made: a box the logic later lets the candidate tab to stays a panel.
+bool ShowsTextOnly(const Control& control) {
+    return control.kind == ControlKind::TextBox && control.multiLine && !control.tabStop;
 }
 
 }  // namespace
@@ -100,10 +109,14 @@ void Binder::CreateControlView(WindowView& view, Control& control) {
         }
         case ControlKind::TextBox:
         case ControlKind::RichTextBox:
-            if (control.kind == ControlKind::RichTextBox || control.multiLine) {
+            if (ShowsTextOnly(control)) {
+                auto* panel = new TextPanel(parent);
+                new MouseForwarder(panel, forwardMouse, true);
+                controlView->widget = panel;
+            } else if (control.kind == ControlKind::RichTextBox || control.multiLine) {
                 auto* edit = new QPlainTextEdit(parent);
                 edit->setReadOnly(true);
-                edit->document()->setDocumentMargin(1);
+                edit->document()->setDocumentMargin(kTextBoxMargin);
                 // Texts wrap at the box's width. A plain text box has no scroll bars, as designed; a rich
                 // text box shows one when a long question needs it.
                 edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

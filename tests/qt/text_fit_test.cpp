@@ -22,6 +22,7 @@
 #include "gui_fixture.h"
 #include "program/register_windows.h"
 #include "qt/control_widgets.h"
+#include "qt/text_panel.h"
 
 namespace virav::testing {
 namespace {
@@ -44,8 +45,8 @@ QString Name(const QWidget& widget) {
 }
 
 // The text of the controls that show a fixed text in a box of fixed size: labels, buttons, single-line text
-// boxes, and multi-line text boxes without a scroll bar. Rich-text boxes scroll, and lists and drop-downs
-// show what the data holds, so they are left out.
+// boxes, and multi-line text boxes without a scroll bar (editors, or panels where they only show a text).
+// Rich-text boxes scroll, and lists and drop-downs show what the data holds, so they are left out.
 std::optional<PaintedText> TextOf(const QWidget& widget) {
     const QFontMetrics metrics(widget.font());
     const QPoint corner = widget.mapTo(widget.window(), QPoint(0, 0));
@@ -98,6 +99,15 @@ std::optional<PaintedText> TextOf(const QWidget& widget) {
         const QRect box = edit->viewport()->geometry().adjusted(margin, margin, -margin, -margin);
         const QRect needed = metrics.boundingRect(QRect(box.left(), box.top(), box.width(), kUnbounded),
                                                   Qt::TextWordWrap, edit->toPlainText());
+        return PaintedText{&widget, needed.intersected(box).translated(corner), needed.size(), box.size()};
+    }
+    if (const auto* panel = dynamic_cast<const TextPanel*>(&widget)) {
+        if (panel->Text().isEmpty()) {
+            return std::nullopt;
+        }
+        const QRect box = panel->TextArea();
+        const QRect needed = metrics.boundingRect(QRect(box.left(), box.top(), box.width(), kUnbounded),
+                                                  Qt::TextWordWrap, panel->Text());
         return PaintedText{&widget, needed.intersected(box).translated(corner), needed.size(), box.size()};
     }
     return std::nullopt;
