@@ -38,12 +38,13 @@ int Report(const CommandLine& line) {
     WriteClassReportText(report, std::cout);
     bool written = true;
     if (line.historyHtmlTo) {
-        written &= WriteReportFile(*line.historyHtmlTo,
-                                   [&report](std::ostream& out) { WriteClassReportHtml(report, out); }, kCommand);
+        written &= WriteReportFile(
+            *line.historyHtmlTo, [&report](std::ostream& out) { WriteClassReportHtml(report, out); },
+            kCommand);
     }
     if (line.historyCsvTo) {
-        written &= WriteReportFile(*line.historyCsvTo,
-                                   [&report](std::ostream& out) { WriteClassReportCsv(report, out); }, kCommand);
+        written &= WriteReportFile(
+            *line.historyCsvTo, [&report](std::ostream& out) { WriteClassReportCsv(report, out); }, kCommand);
     }
     return written ? 0 : 1;
 }

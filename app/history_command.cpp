@@ -47,7 +47,8 @@ int RunHistoryCommand(const CommandLine& line) {
     }
     if (line.historyCsvTo) {
         written &= WriteReportFile(
-            *line.historyCsvTo, [&sittings](std::ostream& out) { WriteSittingsCsv(sittings, out); }, kCommand);
+            *line.historyCsvTo, [&sittings](std::ostream& out) { WriteSittingsCsv(sittings, out); },
+            kCommand);
     }
     return written ? 0 : 1;
 }

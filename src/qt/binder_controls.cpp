@@ -1,3 +1,6 @@
+// The binder's part that applies the model to a control's widget: only what changed since it was last
+// applied.
+
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,7 +22,6 @@
 #include "qt/widget_style.h"
 
 namespace virav {
-
 namespace {
 
 // A line runs from (left, top) to (left + width, top + height); its widget is the box around it, at least as
@@ -62,7 +64,6 @@ QRect ControlGeometry(const Control& control, const QPixmap& pixmap, const Pixel
 bool TallerThanOneLine(const Control& control, const QFont& font, const PixelMapping& mapping) {
     return mapping.Length(control.rect.height) * 2 > QFontMetrics(font).lineSpacing() * 3;
 }
-
 
 QStringList ItemTexts(const std::vector<std::string>& items) {
     QStringList texts;

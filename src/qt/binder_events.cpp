@@ -1,3 +1,5 @@
+// The binder's part that delivers what the candidate does to the logic as window events.
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <exception>

@@ -1,3 +1,6 @@
+// The binder's part that places windows: the scale each is drawn at, its frame, and where it stands on the
+// work area.
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -50,10 +53,9 @@ PixelMapping Binder::WindowMapping(const Window& window, QMargins frame) const {
         workArea.setRight(workArea.right() - beside);
     }
     const Rect client = ClientRect(window);
-    const double scale =
-        follows && layoutScale_
-            ? *layoutScale_
-            : ScreenFitScale(PixelMapping{}.Rect(client).size(), workArea.size(), frame, follows);
+    const double scale = follows && layoutScale_ ? *layoutScale_
+                                                 : ScreenFitScale(PixelMapping{}.Rect(client).size(),
+                                                                  workArea.size(), frame, follows);
     return MappingFor(client, scale, workArea, frame);
 }
 
@@ -108,8 +110,8 @@ void Binder::NoteOwnFrame(WindowView& view) {
     if (mapping.scale == view.mapping.scale && mapping.origin == view.mapping.origin) {
         return;
     }
-    // Every control is set again at the new scale; its signals are blocked meanwhile, so no event comes of it.
-    // Timers have no size, and starting them again would put off their next tick.
+    // Every control is set again at the new scale; its signals are blocked meanwhile, so no event comes of
+    // it. Timers have no size, and starting them again would put off their next tick.
     view.mapping = mapping;
     for (const auto& control : view.controls) {
         if (control->timer == nullptr) {
@@ -120,7 +122,6 @@ void Binder::NoteOwnFrame(WindowView& view) {
     view.applied = false;
     ApplyWindow(view);
 }
-
 
 // A window the model sets against the right edge of another (the paging buttons beside the references
 // window) is set against that window's drawn edge instead, frames included, where the design meant it; the

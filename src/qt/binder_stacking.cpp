@@ -1,3 +1,5 @@
+// The binder's part that shows, hides, restores and stacks windows as the logic says.
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>

@@ -37,8 +37,8 @@ struct WindowView {
     std::string name;
     WindowWidget* widget = nullptr;
     PixelMapping mapping;
-    QMargins fittedFrame;    // the frame the mapping was made for
-    bool frameSeen = false;  // the window's own frame has been measured
+    QMargins fittedFrame;                                // the frame the mapping was made for
+    bool frameSeen = false;                              // the window's own frame has been measured
     std::vector<std::unique_ptr<ControlView>> controls;  // design order
     std::map<std::string, ControlView*, std::less<>> byName;
 

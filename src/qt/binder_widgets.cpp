@@ -1,3 +1,6 @@
+// The binder's part that makes the widgets: a top-level widget for each window as it loads, and a widget of
+// the right kind for each of its controls, wired to deliver what the candidate does.
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,7 +21,6 @@
 #include "windows/window_names.h"
 
 namespace virav {
-
 namespace {
 
 // Labels, images and lines are drawn on the window itself on the platform the designs come from, so they lie
@@ -35,7 +37,8 @@ int SelectedRow(const QListWidget& list) {
 // A multi-line text box that the candidate cannot tab to only shows its text: the selection dialog's titles,
 // the tutorial, a confirmation's message. It is painted as a panel rather than made a text editor, which lays
 // out a text document and builds a scroll area for it; the first frame of the program draws three of them.
-// The kind of widget is settled when it is made: a box the logic later lets the candidate tab to stays a panel.
+// The kind of widget is settled when it is made: a box the logic later lets the candidate tab to stays a
+// panel.
 bool ShowsTextOnly(const Control& control) {
     return control.kind == ControlKind::TextBox && control.multiLine && !control.tabStop;
 }

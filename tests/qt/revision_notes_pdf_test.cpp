@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "pdf_reading.h"
-#include "qt/qt_picture_port.h"
 #include "platform/output_file.h"
+#include "qt/qt_picture_port.h"
 
 namespace virav {
 namespace {

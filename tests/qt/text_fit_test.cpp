@@ -226,7 +226,6 @@ class WindowTextFitTest : public ::testing::TestWithParam<double>, public ShownS
         const std::vector<std::string> problems = TextProblems(*top);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     }
-
 };
 
 TEST_P(WindowTextFitTest, EveryWindowShowsItsTextsWhole) {

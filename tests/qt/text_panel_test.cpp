@@ -36,9 +36,9 @@ TEST_P(TextPanelLooksTest, APanelPaintsItsTextAsTheEditorDoes) {
         window.rect = {0, 0, 12000, 4500};
         window.background = Rgb{192, 255, 192};
         for (const bool tabStop : {true, false}) {
-            Control& control = window.Add(ControlKind::TextBox, tabStop ? "Editor" : "Panel",
-                                          {box.rect.left + (tabStop ? 0 : 6000), box.rect.top, box.rect.width,
-                                           box.rect.height});
+            Control& control = window.Add(
+                ControlKind::TextBox, tabStop ? "Editor" : "Panel",
+                {box.rect.left + (tabStop ? 0 : 6000), box.rect.top, box.rect.width, box.rect.height});
             control.text = box.text;
             control.multiLine = true;
             control.tabStop = tabStop;
@@ -66,17 +66,19 @@ TEST_P(TextPanelLooksTest, APanelPaintsItsTextAsTheEditorDoes) {
 // The texts and fonts of the boxes that are painted so, and the ways a text can meet the edges of its box.
 INSTANTIATE_TEST_SUITE_P(
     Boxes, TextPanelLooksTest,
-    ::testing::Values(PanelCase{"AOneLineTitle", "Virav Aviation Training", {240, 240, 5115, 525}, 20.25, true},
-                      PanelCase{"TwoParagraphs", "Theory Examination\r\nTrainer", {240, 900, 5115, 855}, 15.75,
-                                true},
-                      PanelCase{"AParagraphThatWraps",
-                                "Step through the questions by clicking the 'Next' and 'Previous' Question buttons.",
-                                {240, 1900, 2415, 975}, 9.75, false},
-                      PanelCase{"AWordWiderThanTheBox", "Aerodromeflightinformationservice", {240, 3000, 1200, 600},
-                                9.75, false},
-                      PanelCase{"MoreLinesThanTheBoxHolds", "One\nTwo\rThree\r\nFour\nFive", {240, 3700, 2400, 500},
-                                9.75, false},
-                      PanelCase{"Disabled", "Greyed out", {3000, 3000, 2400, 500}, 9.75, false, false}),
+    ::testing::Values(
+        PanelCase{"AOneLineTitle", "Virav Aviation Training", {240, 240, 5115, 525}, 20.25, true},
+        PanelCase{"TwoParagraphs", "Theory Examination\r\nTrainer", {240, 900, 5115, 855}, 15.75, true},
+        PanelCase{"AParagraphThatWraps",
+                  "Step through the questions by clicking the 'Next' and 'Previous' Question buttons.",
+                  {240, 1900, 2415, 975},
+                  9.75,
+                  false},
+        PanelCase{
+            "AWordWiderThanTheBox", "Aerodromeflightinformationservice", {240, 3000, 1200, 600}, 9.75, false},
+        PanelCase{
+            "MoreLinesThanTheBoxHolds", "One\nTwo\rThree\r\nFour\nFive", {240, 3700, 2400, 500}, 9.75, false},
+        PanelCase{"Disabled", "Greyed out", {3000, 3000, 2400, 500}, 9.75, false, false}),
     [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.what); });
 
 // A click on a panel is the control's, as a click on the editor was, and goes no further to the window.
