@@ -48,11 +48,17 @@ class NoPrinter final : public PrinterPort {
     [[noreturn]] static void Fail() { throw PrinterError("no printer in the widget tests"); }
 };
 
-// A screen of a fixed size whose work area is as wide as it; by default the 800 by 600 pixels the windows
-// were designed for.
+// The 800 by 600 pixels the windows were designed for.
+inline constexpr ScreenSize kDesignedScreen{12000, 9000};
+
+// A desktop of 1024 by 768 pixels, as on the display the desktop faults were seen on: the test windows keep
+// their designed size instead of being maximised.
+inline constexpr ScreenSize kWideScreen{15360, 11520};
+
+// A screen of a fixed size whose work area is as wide as it.
 class FixedScreen final : public ScreenPort {
   public:
-    explicit FixedScreen(ScreenSize twips = {12000, 9000}) : twips_(twips) {}
+    explicit FixedScreen(ScreenSize twips = kDesignedScreen) : twips_(twips) {}
     ScreenSize ScreenTwips() const override { return twips_; }
     int WorkAreaWidthTwips() const override { return twips_.widthTwips; }
     void SetBusy(bool) override {}
@@ -61,15 +67,11 @@ class FixedScreen final : public ScreenPort {
     ScreenSize twips_;
 };
 
-// A desktop of 1024 by 768 pixels, as on the display the desktop faults were seen on: the test windows keep
-// their designed size instead of being maximised.
-inline constexpr ScreenSize kWideScreen{15360, 11520};
-
 // Where a shown session runs: the sample tree of this build unless told, on the designed screen, with the
-// numbers of seed 1 (the Quick Quiz it draws first).
+// numbers of seed 1 unless told.
 struct SessionOptions {
     std::filesystem::path dataRoot = VIRAV_SAMPLE_DATA_DIR;
-    ScreenSize screen{12000, 9000};
+    ScreenSize screen = kDesignedScreen;
     std::uint64_t seed = 1;
 };
 
