@@ -35,12 +35,6 @@ class DesktopTest : public ProgramTest {
   protected:
     DesktopTest() : ProgramTest({.screen = kWideScreen}) {}
 
-    // The candidate picks the Air Law Quick Quiz and confirms it; the exam window opens.
-    void OpenQuickQuiz() {
-        ConfirmQuickQuiz(binder);
-        ASSERT_NE(Top("Form1"), nullptr) << "OK opened the exam window";
-    }
-
     // Finish (confirmed), then a click on the first question's title opens it in the references window.
     void ReviewFirstQuestion() {
         StartQuickQuiz();

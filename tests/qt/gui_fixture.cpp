@@ -60,9 +60,14 @@ void ShownSession::Click(std::string_view window, std::string_view control) {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-void ShownSession::StartQuickQuiz() {
+void ShownSession::OpenQuickQuiz() {
     ConfirmQuickQuiz(binder);
     ASSERT_NE(Top("Form1"), nullptr) << "OK opened the exam window";
+}
+
+void ShownSession::StartQuickQuiz() {
+    OpenQuickQuiz();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     Click("Form1", "Label16");
     ASSERT_EQ(session.record->TestStarted, 1);
 }

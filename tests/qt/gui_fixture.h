@@ -108,7 +108,9 @@ struct ShownSession : TestPorts {
     // A left click in the middle of a control of a window on the screen.
     void Click(std::string_view window, std::string_view control);
 
-    // On the real windows: the Air Law Quick Quiz chosen, confirmed and started with Start.
+    // On the real windows: the Air Law Quick Quiz chosen and confirmed, so that the exam window opens; then
+    // started with Start.
+    void OpenQuickQuiz();
     void StartQuickQuiz();
 
     Session session;
