@@ -1,31 +1,17 @@
 #include "app/class_command.h"
 
-#include <functional>
 #include <iostream>
-#include <sstream>
 
+#include "app/report_file.h"
 #include "history/class_report.h"
 #include "history/class_report_writers.h"
 #include "history/class_schema.h"
 #include "history/postgres_connection.h"
-#include "platform/output_file.h"
 
 namespace virav {
 namespace {
 
-// The report is made whole in memory and then replaces the file, so a file that is refused, or a disk that
-// fills, leaves whatever was there before.
-bool WriteReportFile(const std::filesystem::path& target, const std::function<void(std::ostream&)>& write) {
-    std::ostringstream out;
-    write(out);
-    try {
-        ReplaceFile(target, out.str());
-    } catch (const OutputFileError& error) {
-        std::cerr << "virav class report: " << error.what() << '\n';
-        return false;
-    }
-    return true;
-}
+constexpr std::string_view kCommand = "virav class report";
 
 int Init(const CommandLine& line) {
     PostgresConnection connection(line.classAddress);
@@ -52,12 +38,13 @@ int Report(const CommandLine& line) {
     WriteClassReportText(report, std::cout);
     bool written = true;
     if (line.historyHtmlTo) {
-        written &= WriteReportFile(*line.historyHtmlTo,
-                                   [&report](std::ostream& out) { WriteClassReportHtml(report, out); });
+        written &= WriteReportFile(
+            *line.historyHtmlTo, [&report](std::ostream& out) { WriteClassReportHtml(report, out); },
+            kCommand);
     }
     if (line.historyCsvTo) {
-        written &= WriteReportFile(*line.historyCsvTo,
-                                   [&report](std::ostream& out) { WriteClassReportCsv(report, out); });
+        written &= WriteReportFile(
+            *line.historyCsvTo, [&report](std::ostream& out) { WriteClassReportCsv(report, out); }, kCommand);
     }
     return written ? 0 : 1;
 }

@@ -1,9 +1,8 @@
 #include "app/history_command.h"
 
-#include <functional>
 #include <iostream>
-#include <sstream>
 
+#include "app/report_file.h"
 #include "history/history_reader.h"
 #include "history/history_spool.h"
 #include "history/history_report.h"
@@ -11,24 +10,11 @@
 #include "history/report_html.h"
 #include "history/report_text.h"
 #include "history/sqlite_connection.h"
-#include "platform/output_file.h"
 
 namespace virav {
 namespace {
 
-// The report is made whole in memory and then replaces the file, so a file that is refused, or a disk that
-// fills, leaves whatever was there before.
-bool WriteFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) {
-    std::ostringstream out;
-    write(out);
-    try {
-        ReplaceFile(file, out.str());
-    } catch (const OutputFileError& error) {
-        std::cerr << "virav history: " << error.what() << '\n';
-        return false;
-    }
-    return true;
-}
+constexpr std::string_view kCommand = "virav history";
 
 }  // namespace
 
@@ -56,10 +42,13 @@ int RunHistoryCommand(const CommandLine& line) {
     WriteReportText(report, std::cout);
     bool written = true;
     if (line.historyHtmlTo) {
-        written &= WriteFile(*line.historyHtmlTo, [&report](std::ostream& out) { WriteReportHtml(report, out); });
+        written &= WriteReportFile(
+            *line.historyHtmlTo, [&report](std::ostream& out) { WriteReportHtml(report, out); }, kCommand);
     }
     if (line.historyCsvTo) {
-        written &= WriteFile(*line.historyCsvTo, [&sittings](std::ostream& out) { WriteSittingsCsv(sittings, out); });
+        written &= WriteReportFile(
+            *line.historyCsvTo, [&sittings](std::ostream& out) { WriteSittingsCsv(sittings, out); },
+            kCommand);
     }
     return written ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "qt/revision_notes_pdf.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -8,11 +9,12 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
+#include <string_view>
 
+#include "platform/output_file.h"
 #include "platform/windows1252.h"
 #include "qt/print_font.h"
 #include "qt/qt_picture_port.h"
-#include "qt/replace_file.h"
 
 namespace virav {
 namespace {
@@ -188,8 +190,12 @@ void WriteRevisionNotesPdf(const RevisionNotes& notes, const std::filesystem::pa
     document.setDefaultFont(PrintFont(kBodyPoints));
     document.setDefaultStyleSheet(QLatin1String(kStyleSheet));
     document.setHtml(NotesDocument(&document).Html(notes));
-    ReplaceRegularFile(target, [&document](QIODevice& file) {
-        QPdfWriter writer(&file);
+    // A target that could not be replaced is refused before the document is made.
+    CheckReplaceable(target);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
         writer.setResolution(kDotsPerInch);
         writer.setTitle(QStringLiteral("Revision notes"));
         writer.setCreator(QStringLiteral("Virav"));
@@ -198,8 +204,9 @@ void WriteRevisionNotesPdf(const RevisionNotes& notes, const std::filesystem::pa
             QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
             QPageLayout::Millimeter));
         document.print(&writer);
-        return true;
-    });
+    }
+    const QByteArray& bytes = pdf.data();
+    ReplaceFile(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace virav

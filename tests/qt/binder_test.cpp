@@ -48,7 +48,7 @@ TEST_F(GuiTest, EveryWindowAndControlIsAWidgetNamedAndPlacedAsDesigned) {
     AddWindow("Form7", DesignEveryKind);
     Open("Form7");
 
-    QWidget* window = WindowWidget("Form7");
+    QWidget* window = Top("Form7");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->objectName(), "Form7");
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Sample \u2013 window"));
@@ -135,7 +135,7 @@ TEST_F(GuiTest, AWindowSizedWithItsFrameGetsTheRestAsItsClientArea) {
         window.frameHeight = 500;
     });
     Open("Form4");
-    EXPECT_EQ(WindowWidget("Form4")->size(), QSize(200, 100));
+    EXPECT_EQ(Top("Form4")->size(), QSize(200, 100));
 }
 
 TEST_F(GuiTest, AChangeInTheModelReachesTheWidgetAndWhatDidNotChangeIsNotSetAgain) {
@@ -164,7 +164,7 @@ TEST_F(GuiTest, AChangeInTheModelReachesTheWidgetAndWhatDidNotChangeIsNotSetAgai
     auto* question = Widget<QPlainTextEdit>("Form1", "RichTextBox1");
     EXPECT_EQ(question->toPlainText(), "Which light shows a runway's edge?");
     EXPECT_EQ(Widget<QLabel>("Form1", "Label16")->palette().color(QPalette::Window), QColor(0, 192, 0));
-    EXPECT_EQ(WindowWidget("Form1")->windowTitle(), "Running");
+    EXPECT_EQ(Top("Form1")->windowTitle(), "Running");
     EXPECT_EQ(Widget<QLineEdit>("Form1", "Text2")->text(), "scrolled");
     EXPECT_EQ(Widget<QLabel>("Form1", "Label16")->text(), "touched")
         << "its text did not change in the model";
@@ -195,19 +195,19 @@ TEST_F(GuiTest, UnloadingAWindowDestroysItsWidgetAndLoadingItAgainBuildsAFreshOn
     Open("Form2");
     Open("Form3");
 
-    QPointer<QWidget> first = WindowWidget("Form3");
+    QPointer<QWidget> first = Top("Form3");
     QTest::mouseClick(Widget<QPushButton>("Form3", "Command1"), Qt::LeftButton);
     DeleteRetiredWidgets();
     EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(WindowWidget("Form3"), nullptr);
+    EXPECT_EQ(Top("Form3"), nullptr);
 
     Open("Form3");
-    QPointer<QWidget> second = WindowWidget("Form3");
+    QPointer<QWidget> second = Top("Form3");
     QTest::mouseClick(Widget<QPushButton>("Form2", "Command1"), Qt::LeftButton);  // unloads and reloads
     DeleteRetiredWidgets();
     EXPECT_TRUE(second.isNull());
-    ASSERT_NE(WindowWidget("Form3"), nullptr);
-    EXPECT_TRUE(WindowWidget("Form3")->isVisible());
+    ASSERT_NE(Top("Form3"), nullptr);
+    EXPECT_TRUE(Top("Form3")->isVisible());
     EXPECT_EQ(Widget<QLabel>("Form3", "Label1")->text(), "designed");
 }
 
@@ -225,14 +225,14 @@ TEST_F(GuiTest, RaisingAHiddenWindowDoesNotShowIt) {
         });
     Open("Form1");
 
-    QTest::mouseClick(WindowWidget("Form1"), Qt::LeftButton);
+    QTest::mouseClick(Top("Form1"), Qt::LeftButton);
 
-    ASSERT_NE(WindowWidget("Form4"), nullptr) << "raising loads the window";
-    EXPECT_FALSE(WindowWidget("Form4")->isVisible());
+    ASSERT_NE(Top("Form4"), nullptr) << "raising loads the window";
+    EXPECT_FALSE(Top("Form4")->isVisible());
     session.windows.Show("Form4");
-    binder->Sync();
-    EXPECT_TRUE(WindowWidget("Form4")->isVisible());
-    EXPECT_TRUE(WindowWidget("Form4")->isMaximized()) << "maximised while hidden, shown maximised";
+    binder.Sync();
+    EXPECT_TRUE(Top("Form4")->isVisible());
+    EXPECT_TRUE(Top("Form4")->isMaximized()) << "maximised while hidden, shown maximised";
 }
 
 TEST_F(GuiTest, AnErrorEscapingAHandlerIsShownAndLaterEventsAreStillHandled) {
@@ -272,7 +272,7 @@ TEST_F(GuiTest, AnEscapingErrorKeepsTheDataTextsItNames) {
 
 TEST_F(GuiTest, EndingTheProgramClosesEveryWindowAndIgnoresLaterInput) {
     int endCalls = 0;
-    binder->SetEndHandler([&endCalls] { ++endCalls; });
+    binder.SetEndHandler([&endCalls] { ++endCalls; });
     AddWindow("Form5", [](Window& window) { window.rect = {0, 0, 12000, 9000}; });
     AddWindow(
         "Form1",
@@ -282,7 +282,7 @@ TEST_F(GuiTest, EndingTheProgramClosesEveryWindowAndIgnoresLaterInput) {
         [this](Window&, const UiEvent&) { session.EndProgram("cancel"); });
     Open("Form5");
     Open("Form1");
-    QPointer<QWidget> backdrop = WindowWidget("Form5");
+    QPointer<QWidget> backdrop = Top("Form5");
     QPushButton* cancel = Widget<QPushButton>("Form1", "Command5");
 
     QTest::mouseClick(cancel, Qt::LeftButton);
@@ -292,7 +292,7 @@ TEST_F(GuiTest, EndingTheProgramClosesEveryWindowAndIgnoresLaterInput) {
     EXPECT_EQ(endCalls, 1);
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_TRUE(backdrop.isNull());
-    EXPECT_EQ(WindowWidget("Form1"), nullptr);
+    EXPECT_EQ(Top("Form1"), nullptr);
 }
 
 TEST_F(GuiTest, ClosingAWindowUnloadsItAndClosingTheLastOneEndsTheProgram) {
@@ -301,11 +301,11 @@ TEST_F(GuiTest, ClosingAWindowUnloadsItAndClosingTheLastOneEndsTheProgram) {
     Open("Form5");
     Open("Form4");
 
-    WindowWidget("Form4")->close();
+    Top("Form4")->close();
     EXPECT_FALSE(session.windows.IsLoaded("Form4"));
     EXPECT_FALSE(session.Ended());
 
-    WindowWidget("Form5")->close();
+    Top("Form5")->close();
     EXPECT_TRUE(session.Ended());
 }
 
@@ -324,7 +324,7 @@ TEST_F(GuiTest, ABehaviourHearsOfTheCloseButtonFirstAndMayEndTheProgram) {
     Open("Form5");
     Open("Dialog");
 
-    WindowWidget("Dialog")->close();
+    Top("Dialog")->close();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().event.kind, EventKind::Close);
     EXPECT_TRUE(session.Ended()) << "the backdrop alone is not left on the screen";

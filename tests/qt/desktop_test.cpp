@@ -31,42 +31,9 @@ namespace {
 
 constexpr const char* kKeyboardMessage = "The keyboard is currently disabled.";
 
-// A desktop 1024 pixels wide, as on the display the faults were seen on: the test windows keep their
-// designed size instead of being maximised.
-class WideScreen final : public ScreenPort {
-  public:
-    ScreenSize ScreenTwips() const override { return {15360, 11520}; }
-    int WorkAreaWidthTwips() const override { return 15360; }
-    void SetBusy(bool) override {}
-};
-
-class DesktopTest : public ::testing::Test {
+class DesktopTest : public ProgramTest {
   protected:
-    void SetUp() override {
-        RegisterWindows(session);
-        StartProgram(session);
-        binder.Sync();
-    }
-
-    QWidget* Top(const char* window) const { return binder.FindWindowWidget(window); }
-
-    template <typename WidgetType>
-    WidgetType* Widget(const char* window, const char* control) const {
-        QWidget* top = Top(window);
-        return top == nullptr ? nullptr : top->findChild<WidgetType*>(QString::fromLatin1(control));
-    }
-
-    // The candidate picks the Air Law Quick Quiz and confirms it; the exam window opens.
-    void OpenQuickQuiz() {
-        ConfirmQuickQuiz(binder);
-        ASSERT_NE(Top("Form1"), nullptr) << "OK opened the exam window";
-    }
-
-    void StartQuickQuiz() {
-        OpenQuickQuiz();
-        QTest::mouseClick(Widget<QLabel>("Form1", "Label16"), Qt::LeftButton);
-        ASSERT_EQ(session.record->TestStarted, 1);
-    }
+    DesktopTest() : ProgramTest({.screen = kWideScreen}) {}
 
     // Finish (confirmed), then a click on the first question's title opens it in the references window.
     void ReviewFirstQuestion() {
@@ -98,14 +65,6 @@ class DesktopTest : public ::testing::Test {
     }
 
     void ClickBackdrop() { QTest::mouseClick(Top("Form5"), Qt::LeftButton, {}, QPoint(10, 10)); }
-
-    RecordingMessages messages;
-    WideScreen screen;
-    QtPicturePort pictures;
-    SeededRandom random{1};
-    NoPrinter printer;
-    Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
-    Binder binder{session};
 };
 
 TEST_F(DesktopTest, TheBackdropIsAFramelessCoverOfTheWholeScreen) {
@@ -271,20 +230,13 @@ TEST(StartFailure, AnEmptyDataFolderSaysWhatIsMissing) {
                                         ("virav-empty-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::create_directories(empty);
     {
-        RecordingMessages messages;
-        FixedScreen screen;
-        QtPicturePort pictures;
-        SeededRandom random{1};
-        NoPrinter printer;
-        Session session{DataRoot(empty), Ports{messages, screen, pictures, random, printer}};
-        Binder binder{session};
-        RegisterWindows(session);
-        StartProgram(session);
-        binder.Sync();
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0], "No test can be offered: the data folder \"" + empty.string() +
-                                         "\" has no TestSets/Categories/Primary.txt.");
-        QWidget* dialog = binder.FindWindowWidget("Dialog");
+        ShownSession program({.dataRoot = empty});
+        program.StartTheProgram();
+        const std::vector<std::string>& shown = program.messages.shown;
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], "No test can be offered: the data folder \"" + empty.string() +
+                                "\" has no TestSets/Categories/Primary.txt.");
+        QWidget* dialog = program.binder.FindWindowWidget("Dialog");
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible()) << "the dialog still opens, with End to leave";
     }

@@ -14,42 +14,14 @@
 namespace virav::testing {
 namespace {
 
-class ExamClockTest : public ::testing::Test {
+class ExamClockTest : public ProgramTest {
   protected:
-    void SetUp() override {
-        RegisterWindows(session);
-        StartProgram(session);
-        binder.Sync();
-    }
-
-    template <typename WidgetType>
-    WidgetType* Widget(const char* window, const char* control) const {
-        QWidget* top = binder.FindWindowWidget(window);
-        return top == nullptr ? nullptr : top->findChild<WidgetType*>(QString::fromLatin1(control));
-    }
-
-    // The candidate picks the Air Law Quick Quiz, confirms it and clicks Start.
-    void StartQuickQuiz() {
-        ConfirmQuickQuiz(binder);
-        ASSERT_NE(Widget<QLabel>("Form1", "Label16"), nullptr) << "OK opened the exam window";
-        QTest::mouseClick(Widget<QLabel>("Form1", "Label16"), Qt::LeftButton);
-        ASSERT_EQ(session.record->TestStarted, 1);
-    }
-
     // The same countdown, at a pace a test can wait for: every tick still counts 7.5 seconds of the
     // allowance.
     void HurryTheClock() {
         session.windows.Get("Form1")("Timer1").interval = 5;
         binder.Sync();
     }
-
-    RecordingMessages messages;
-    FixedScreen screen;
-    QtPicturePort pictures;
-    SeededRandom random{1};
-    NoPrinter printer;
-    Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
-    Binder binder{session};
 };
 
 TEST_F(ExamClockTest, TheClockRunsOutOnItsOwnAndTheWindowRefusesAllButFinish) {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "program/register_windows.h"
+
 namespace virav::testing {
 namespace {
 
@@ -42,6 +44,34 @@ std::size_t RecordingMessages::Ask(std::string_view text, const std::vector<std:
     return buttons.empty() ? 0 : buttons.size() - 1;
 }
 
+ShownSession::ShownSession(const SessionOptions& options)
+    : TestPorts(options),
+      session(DataRoot(options.dataRoot), Ports{messages, screen, pictures, random, printer}) {}
+
+void ShownSession::StartTheProgram() {
+    RegisterWindows(session);
+    StartProgram(session);
+    binder.Sync();
+}
+
+void ShownSession::Click(std::string_view window, std::string_view control) {
+    QWidget* widget = Widget<QWidget>(window, control);
+    ASSERT_NE(widget, nullptr) << window << "." << control;
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void ShownSession::OpenQuickQuiz() {
+    ConfirmQuickQuiz(binder);
+    ASSERT_NE(Top("Form1"), nullptr) << "OK opened the exam window";
+}
+
+void ShownSession::StartQuickQuiz() {
+    OpenQuickQuiz();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Click("Form1", "Label16");
+    ASSERT_EQ(session.record->TestStarted, 1);
+}
+
 void GuiTest::AddWindow(const std::string& name, testing::DesignSteps design, Handler handler) {
     session.windows.Register(
         name, std::make_unique<ScriptedWindow>(std::move(design),
@@ -60,7 +90,7 @@ void GuiTest::AddWindow(const std::string& name, testing::DesignSteps design, Ha
 
 void GuiTest::Open(const std::string& name) {
     session.windows.Show(name);
-    binder->Sync();
+    binder.Sync();
 }
 
 void GuiTest::DeleteRetiredWidgets() {
@@ -83,14 +113,6 @@ void ConfirmQuickQuiz(const Binder& binder) {
     ASSERT_EQ(quiz.size(), 1);
     QTest::mouseClick(tests->viewport(), Qt::LeftButton, {}, tests->visualItemRect(quiz.front()).center());
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
-}
-
-void ClickControl(const Binder& binder, const char* window, const char* control) {
-    QWidget* top = binder.FindWindowWidget(window);
-    ASSERT_NE(top, nullptr) << window;
-    QWidget* widget = top->findChild<QWidget*>(QLatin1String(control));
-    ASSERT_NE(widget, nullptr) << window << "." << control;
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
 }
 
 }  // namespace virav::testing

@@ -232,26 +232,15 @@ TEST(HistoryWindowTest, AFileThatCannotBeReadSaysSoInTheWindow) {
 
 // Three sittings of the Quick Quiz in the real windows, each ended with End, which brings a new selection
 // dialog; Ctrl+H there opens the History window with the three points.
-class HistoryFromTheDialogTest : public ::testing::Test {
+class HistoryFromTheDialogTest : public ::testing::Test, public ShownSession {
   protected:
     void SetUp() override {
         session.SetHistory(history);
-        RegisterWindows(session);
-        StartProgram(session);
-        binder.Sync();
-    }
-
-    void Click(const char* window, const char* control) {
-        QWidget* top = binder.FindWindowWidget(window);
-        ASSERT_NE(top, nullptr) << window;
-        QWidget* widget = top->findChild<QWidget*>(QLatin1String(control));
-        ASSERT_NE(widget, nullptr) << window << "." << control;
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
+        StartTheProgram();
     }
 
     void SitQuickQuiz() {
-        ConfirmQuickQuiz(binder);
-        Click("Form1", "Label16");  // Start
+        StartQuickQuiz();
         Click("Form1", "Label17");  // Finish
         Click("Dialog1", "OKButton");
         Click("Form2", "Command2");  // End: a new selection dialog
@@ -261,13 +250,6 @@ class HistoryFromTheDialogTest : public ::testing::Test {
     std::filesystem::path file = folder.Path() / "history.sqlite";
     SqliteHistory history{file};
     HistoryEntry entry{file};
-    RecordingMessages messages;
-    FixedScreen screen;
-    QtPicturePort pictures;
-    SeededRandom random{1};
-    NoPrinter printer;
-    Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
-    Binder binder{session};
 };
 
 TEST_F(HistoryFromTheDialogTest, CtrlHOpensTheHistoryOfTheSittingsMarked) {

@@ -67,7 +67,7 @@ TEST_F(InputTest, ClicksOnLabelsAndTextBoxesArriveOnceEach) {
     QTest::mouseClick(Widget<QLineEdit>("Dialog", "Text7(3)"), Qt::LeftButton);
     QTest::mouseClick(Widget<QPlainTextEdit>("Dialog", "RichTextBox1")->viewport(), Qt::LeftButton);
     QTest::mouseClick(Widget<QLabel>("Dialog", "Label1"), Qt::RightButton);
-    QTest::mouseClick(WindowWidget("Dialog"), Qt::LeftButton, {}, QPoint(300, 500));
+    QTest::mouseClick(Top("Dialog"), Qt::LeftButton, {}, QPoint(300, 500));
 
     EXPECT_THAT(Seen(), ::testing::ElementsAre(Summary{"Label1", EventKind::Click, "Categories", -1},
                                                Summary{"Text7(3)", EventKind::Click, "4", -1},
@@ -132,7 +132,7 @@ TEST_F(InputTest, AKeyReachesTheControlThatHasItOrElseTheWindowButNeverBoth) {
     auto* question = Widget<QPlainTextEdit>("Dialog", "RichTextBox1");
     QTest::keyClick(question, Qt::Key_C, Qt::ControlModifier);  // Ctrl goes down first, then C
     QTest::keyClick(question, Qt::Key_F5);  // not taken by the box: Qt offers it to the window
-    QTest::keyClick(WindowWidget("Dialog"), Qt::Key_F5);
+    QTest::keyClick(Top("Dialog"), Qt::Key_F5);
 
     std::vector<Key> keys;
     for (const SeenEvent& record : seen) {

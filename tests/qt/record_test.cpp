@@ -87,8 +87,10 @@ struct Replay {
 // Where the sitting is recorded: a file, or a named pipe that the test reads as the sitting goes on.
 enum class Target { File, NamedPipe };
 
-class RecordTest : public ::testing::TestWithParam<Target> {
+class RecordTest : public ::testing::TestWithParam<Target>, public ShownSession {
   protected:
+    RecordTest() : ShownSession({.seed = kSeed}) {}
+
     void SetUp() override {
         folder = fs::temp_directory_path() / ("virav_record_test_" + std::to_string(::getpid()));
         fs::remove_all(folder);
@@ -103,9 +105,7 @@ class RecordTest : public ::testing::TestWithParam<Target> {
         ASSERT_NO_THROW(recording->Start(session, binder, kSeed, [this](const OutputFileError& error) {
             ADD_FAILURE() << "the recording stopped: " << error.what();
         }));
-        RegisterWindows(session);
-        StartProgram(session);
-        binder.Sync();
+        StartTheProgram();
     }
     void TearDown() override {
         if (reader >= 0) {
@@ -114,16 +114,6 @@ class RecordTest : public ::testing::TestWithParam<Target> {
         fs::remove_all(folder);
     }
 
-    template <typename WidgetType>
-    WidgetType* Widget(const char* window, const char* control) const {
-        QWidget* top = binder.FindWindowWidget(window);
-        return top == nullptr ? nullptr : top->findChild<WidgetType*>(QString::fromLatin1(control));
-    }
-    void Click(const char* window, const char* control) {
-        QWidget* widget = Widget<QWidget>(window, control);
-        ASSERT_NE(widget, nullptr) << window << "." << control;
-        QTest::mouseClick(widget, Qt::LeftButton);
-    }
     // Lets a timer run at a pace a test can wait for until the recording holds one more of its ticks, then puts
     // its interval back, so that the model ends as the replay's does. Waiting for the tick rather than for a
     // fixed time keeps the test true on a machine too busy to fire a timer within a few milliseconds.
@@ -169,14 +159,7 @@ class RecordTest : public ::testing::TestWithParam<Target> {
     fs::path file;
     int reader = -1;
     std::string received;
-    RecordingMessages messages;
-    FixedScreen screen;
-    QtPicturePort pictures;
-    SeededRandom random{kSeed};
-    NoPrinter printer;
     std::unique_ptr<SittingRecording> recording;
-    Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
-    Binder binder{session};
 };
 
 TEST_P(RecordTest, TheRunnerReplaysARecordedSittingToTheSameEnd) {

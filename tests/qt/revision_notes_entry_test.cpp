@@ -28,20 +28,11 @@ std::vector<std::string> AllTexts(const Window& window) {
     return texts;
 }
 
-class RevisionNotesEntryTest : public ::testing::Test {
+class RevisionNotesEntryTest : public ProgramTest {
   protected:
-    void SetUp() override {
-        RegisterWindows(session);
-        StartProgram(session);
-        binder.Sync();
-    }
-
-    void Click(const char* window, const char* control) { ClickControl(binder, window, control); }
-
     // The first question answered a), the rest left out, then finished and confirmed.
     void SitQuickQuiz() {
-        ConfirmQuickQuiz(binder);
-        Click("Form1", "Label16");   // Start
+        StartQuickQuiz();
         Click("Form1", "Command1");  // a)
         Click("Form1", "Label17");   // Finish
         Click("Dialog1", "OKButton");
@@ -57,17 +48,10 @@ class RevisionNotesEntryTest : public ::testing::Test {
     QTemporaryDir folder;
     QString chosen;
     int asked = 0;
-    RecordingMessages messages;
-    FixedScreen screen;
-    QtPicturePort pictures;
-    SeededRandom random{1};
-    NoPrinter printer;
-    Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
     RevisionNotesEntry entry{session, [this](QWidget*) {
                                  ++asked;
                                  return chosen;
                              }};
-    Binder binder{session};
 };
 
 TEST_F(RevisionNotesEntryTest, TheResultWindowSavesTheNotesOfEveryQuestionNotAnsweredCorrectly) {

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "pdf_reading.h"
+#include "platform/output_file.h"
 #include "qt/qt_picture_port.h"
-#include "qt/replace_file.h"
 
 namespace virav {
 namespace {
@@ -207,7 +207,7 @@ TEST_F(RevisionNotesPdfTest, OnlyARegularFileIsReplaced) {
     for (const Case& refused : {Case{"a folder", "a folder"}, Case{"a symbolic link", "link.pdf"},
                                 Case{"a folder that does not exist", "no such folder/notes.pdf"}}) {
         SCOPED_TRACE(refused.name);
-        EXPECT_THROW(WriteRevisionNotesPdf(SampleNotes(), Target(refused.target)), FileWriteError);
+        EXPECT_THROW(WriteRevisionNotesPdf(SampleNotes(), Target(refused.target)), OutputFileError);
     }
     EXPECT_TRUE(QFileInfo(File("a folder")).isDir());
     EXPECT_TRUE(QFileInfo(File("link.pdf")).isSymLink());

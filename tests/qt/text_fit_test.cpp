@@ -22,6 +22,7 @@
 #include "gui_fixture.h"
 #include "program/register_windows.h"
 #include "qt/control_widgets.h"
+#include "qt/text_panel.h"
 
 namespace virav::testing {
 namespace {
@@ -44,8 +45,8 @@ QString Name(const QWidget& widget) {
 }
 
 // The text of the controls that show a fixed text in a box of fixed size: labels, buttons, single-line text
-// boxes, and multi-line text boxes without a scroll bar. Rich-text boxes scroll, and lists and drop-downs
-// show what the data holds, so they are left out.
+// boxes, and multi-line text boxes without a scroll bar (editors, or panels where they only show a text).
+// Rich-text boxes scroll, and lists and drop-downs show what the data holds, so they are left out.
 std::optional<PaintedText> TextOf(const QWidget& widget) {
     const QFontMetrics metrics(widget.font());
     const QPoint corner = widget.mapTo(widget.window(), QPoint(0, 0));
@@ -98,6 +99,15 @@ std::optional<PaintedText> TextOf(const QWidget& widget) {
         const QRect box = edit->viewport()->geometry().adjusted(margin, margin, -margin, -margin);
         const QRect needed = metrics.boundingRect(QRect(box.left(), box.top(), box.width(), kUnbounded),
                                                   Qt::TextWordWrap, edit->toPlainText());
+        return PaintedText{&widget, needed.intersected(box).translated(corner), needed.size(), box.size()};
+    }
+    if (const auto* panel = dynamic_cast<const TextPanel*>(&widget)) {
+        if (panel->Text().isEmpty()) {
+            return std::nullopt;
+        }
+        const QRect box = panel->TextArea();
+        const QRect needed = metrics.boundingRect(QRect(box.left(), box.top(), box.width(), kUnbounded),
+                                                  Qt::TextWordWrap, panel->Text());
         return PaintedText{&widget, needed.intersected(box).translated(corner), needed.size(), box.size()};
     }
     return std::nullopt;
@@ -185,7 +195,7 @@ TEST_F(TextFitCheckTest, FindsCutOffTextsCoveredTextsAndLinesThroughText) {
     Open("Form9");
 
     using ::testing::StartsWith;
-    EXPECT_THAT(TextProblems(*WindowWidget("Form9")),
+    EXPECT_THAT(TextProblems(*Top("Form9")),
                 ::testing::UnorderedElementsAre(StartsWith("Form9: Narrow cuts off its text ("),
                                                 StartsWith("Form9: Short cuts off its text ("),
                                                 "Form9: Line1 crosses the text of Crossed",
@@ -195,19 +205,13 @@ TEST_F(TextFitCheckTest, FindsCutOffTextsCoveredTextsAndLinesThroughText) {
 // The sample tree's windows in the order a candidate meets them, at the designed size (1), at the scale that
 // fits the exam and the result window on an 800 by 600 screen with a title bar, and at those that fill a 1024
 // by 768 and a 1920 by 1080 screen.
-class WindowTextFitTest : public ::testing::TestWithParam<double> {
+class WindowTextFitTest : public ::testing::TestWithParam<double>, public ShownSession {
   protected:
+    WindowTextFitTest() : ShownSession({.seed = 3}) {}
+
     void SetUp() override {
         binder.SetLayoutScale(GetParam());
-        RegisterWindows(session);
-        StartProgram(session);
-        binder.Sync();
-    }
-
-    template <typename WidgetType>
-    WidgetType* Widget(const char* window, const char* control) const {
-        QWidget* top = binder.FindWindowWidget(window);
-        return top == nullptr ? nullptr : top->findChild<WidgetType*>(QString::fromLatin1(control));
+        StartTheProgram();
     }
 
     void Click(QWidget* widget) {
@@ -222,14 +226,6 @@ class WindowTextFitTest : public ::testing::TestWithParam<double> {
         const std::vector<std::string> problems = TextProblems(*top);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     }
-
-    RecordingMessages messages;
-    FixedScreen screen;
-    QtPicturePort pictures;
-    SeededRandom random{3};
-    NoPrinter printer;
-    Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
-    Binder binder{session};
 };
 
 TEST_P(WindowTextFitTest, EveryWindowShowsItsTextsWhole) {

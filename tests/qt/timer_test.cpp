@@ -88,7 +88,7 @@ TEST_F(TimerTest, TicksKeepComingWhileAnEarlierTickWaitsInAMessageBox) {
 // and the widgets go once it has returned.
 TEST_F(TimerTest, ATickMayUnloadTheWindowWhoseHandlerWaitsInAMessageBox) {
     QtMessagePort box;
-    box.SetBeforeShow([this] { binder->Sync(); });
+    box.SetBeforeShow([this] { binder.Sync(); });
     messages.whileOpen = [&box] { box.ShowMessage("Please wait"); };
     std::string textAfterTheBox;
     AddExamWindow([&, this](Window& window, const UiEvent& event) {
@@ -118,7 +118,7 @@ TEST_F(TimerTest, ATickMayUnloadTheWindowWhoseHandlerWaitsInAMessageBox) {
     EXPECT_EQ(Ticks(), 1) << "an unloaded window's timer ticks no more";
     EXPECT_EQ(textAfterTheBox, "Waiting");
     EXPECT_FALSE(session.windows.IsLoaded("Form1"));
-    EXPECT_EQ(WindowWidget("Form1"), nullptr);
+    EXPECT_EQ(Top("Form1"), nullptr);
 }
 
 }  // namespace

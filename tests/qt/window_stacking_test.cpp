@@ -23,42 +23,10 @@
 namespace virav::testing {
 namespace {
 
-// A desktop of 1024 by 768 pixels, as the logic sees it; the widgets stand on the offscreen screen.
-class WideScreen final : public ScreenPort {
-  public:
-    ScreenSize ScreenTwips() const override { return {15360, 11520}; }
-    int WorkAreaWidthTwips() const override { return 15360; }
-    void SetBusy(bool) override {}
-};
-
-class WindowStackingTest : public ::testing::Test {
+class WindowStackingTest : public ProgramTest {
   protected:
-    void SetUp() override {
-        RegisterWindows(session);
-        StartProgram(session);
-        binder.Sync();
-    }
-
-    QWidget* Top(const char* window) const { return binder.FindWindowWidget(window); }
-
-    template <typename WidgetType>
-    WidgetType* Widget(const char* window, const char* control) const {
-        QWidget* top = Top(window);
-        return top == nullptr ? nullptr : top->findChild<WidgetType*>(QString::fromLatin1(control));
-    }
-
-    void Click(const char* window, const char* control) {
-        QWidget* widget = Widget<QWidget>(window, control);
-        ASSERT_NE(widget, nullptr) << window << "." << control;
-        QTest::mouseClick(widget, Qt::LeftButton);
-    }
-
-    void StartQuickQuiz() {
-        ConfirmQuickQuiz(binder);
-        ASSERT_NE(Top("Form1"), nullptr) << "OK opened the exam window";
-        Click("Form1", "Label16");
-        ASSERT_EQ(session.record->TestStarted, 1);
-    }
+    // The quiz that seed 3 draws has a figure in its third question.
+    WindowStackingTest() : ProgramTest({.screen = kWideScreen, .seed = 3}) {}
 
     // Finish, confirmed: the result window opens.
     void MarkTheTest() {
@@ -98,14 +66,6 @@ class WindowStackingTest : public ::testing::Test {
         return top == nullptr || top->windowHandle() == nullptr ? nullptr
                                                                 : top->windowHandle()->transientParent();
     }
-
-    RecordingMessages messages;
-    WideScreen screen;
-    QtPicturePort pictures;
-    SeededRandom random{3};  // the quiz it draws has a figure in its third question
-    NoPrinter printer;
-    Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
-    Binder binder{session};
 };
 
 // The tags dialog, the confirmation and the five-minute warning are transient for the exam window, which

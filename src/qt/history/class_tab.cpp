@@ -14,6 +14,7 @@
 #include "history/class_schema.h"
 #include "history/postgres_connection.h"
 #include "history/report_text.h"
+#include "qt/history/report_widgets.h"
 
 namespace virav {
 namespace {
@@ -23,27 +24,13 @@ QString Text(const std::string& utf8) {
 }
 
 QTableWidget* MakeTable(const char* name, const QStringList& headings, std::size_t rows, QWidget* parent) {
-    auto* table = new QTableWidget(static_cast<int>(rows), static_cast<int>(headings.size()), parent);
-    table->setObjectName(QString::fromLatin1(name));
-    table->setHorizontalHeaderLabels(headings);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
+    return MakeReportTable(name, headings, static_cast<int>(rows), parent);
 }
 
 void SetRow(QTableWidget* table, int row, const QStringList& cells) {
     for (int column = 0; column < cells.size(); ++column) {
         table->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
-}
-
-QLabel* Heading(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 QString WaitingText(const std::filesystem::path& file) {

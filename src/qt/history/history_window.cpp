@@ -14,6 +14,7 @@
 #include "history/history_reader.h"
 #include "history/report_text.h"
 #include "qt/history/class_tab.h"
+#include "qt/history/report_widgets.h"
 #include "qt/history/trend_chart.h"
 #include "qt/window_frame.h"
 
@@ -34,12 +35,7 @@ QString Text(const std::string& utf8) {
 }
 
 QTableWidget* MakeTable(const char* name, const QStringList& headings, int rows, QWidget* parent) {
-    auto* table = new QTableWidget(rows, static_cast<int>(headings.size()), parent);
-    table->setObjectName(QString::fromLatin1(name));
-    table->setHorizontalHeaderLabels(headings);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    auto* table = MakeReportTable(name, headings, rows, parent);
     // Each table takes its share of the height the window has, however large it is made.
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
@@ -98,14 +94,6 @@ QTableWidget* MakeMissedTable(const HistoryReport& report, QWidget* parent) {
         SetCell(table, row, 3, QStringLiteral("%1 of %2").arg(question.missed).arg(question.asked));
     }
     return Fitted(table);
-}
-
-QLabel* Heading(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 void MakeIntoWindow(QWidget& window) {
