@@ -25,7 +25,8 @@ struct AlikePair {
     bool operator==(const AlikePair&) const = default;
 };
 
-// Every pair of questions that shares two words or more, with how many it shares and what part of all its words.
+// Every pair of questions that shares two words or more, with how many it shares and what part of all its
+// words.
 struct SharingPair {
     AlikePair pair;
     std::size_t words;
@@ -87,12 +88,13 @@ WordLists SampleBankWords() {
 }
 
 // 600 questions of made-up words, a few in many questions and most rare, then 1,200 near copies of them with
-// some words changed, dropped or added; "every" in all of them; and a few questions of hundreds of words, some
-// of them near copies of each other or holding a whole short question.
+// some words changed, dropped or added; "every" in all of them; and a few questions of hundreds of words,
+// some of them near copies of each other or holding a whole short question.
 WordLists PlantedBankWords() {
     std::mt19937 random(11);
     auto word = [&](int vocabulary) {
-        const int rank = static_cast<int>(std::exp(std::uniform_real_distribution<double>(0, std::log(vocabulary))(random)));
+        const int rank = static_cast<int>(
+            std::exp(std::uniform_real_distribution<double>(0, std::log(vocabulary))(random)));
         return "w" + std::to_string(rank);
     };
     auto question = [&](int fewest, int most) {
@@ -118,9 +120,15 @@ WordLists PlantedBankWords() {
         for (int change = 0; change < changes && words.size() > 1; ++change) {
             const auto at = std::uniform_int_distribution<std::size_t>(1, words.size() - 1)(random);
             switch (change % 3) {
-                case 0: words[at] = word(3'000); break;
-                case 1: words.erase(words.begin() + static_cast<std::ptrdiff_t>(at)); break;
-                default: words.push_back(word(30'000)); break;
+                case 0:
+                    words[at] = word(3'000);
+                    break;
+                case 1:
+                    words.erase(words.begin() + static_cast<std::ptrdiff_t>(at));
+                    break;
+                default:
+                    words.push_back(word(30'000));
+                    break;
             }
         }
         drafts.push_back(words);
@@ -160,8 +168,8 @@ TEST(SimilarQuestions, FindExactlyThePairsACompareOfEveryPairFinds) {
     }
 }
 
-// Each question's partners come in order, and the search stops when told to: what lets the check count a set of
-// copies in linear time.
+// Each question's partners come in order, and the search stops when told to: what lets the check count a set
+// of copies in linear time.
 TEST(SimilarQuestions, StopWhereTheCallerStops) {
     WordLists words(50, {"altitude", "elevation", "field", "pressure", "qnh", "zero"});
     tool::SimilarQuestions search(words, {0.4, 6});

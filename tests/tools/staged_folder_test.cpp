@@ -111,12 +111,12 @@ TEST(StagedFolder, StartsFromACopyOfTheOwnedEntriesWhenAsked) {
                                                   {"History/Disabled.txt", "1, Old\r\n"}}));
     WriteNewTree(staged);
     staged.Commit();
-    EXPECT_EQ(FolderSnapshot(target), (std::map<std::string, std::string>{
-                                          {"TestSets/Categories/Primary.txt", "New\r\n"},
-                                          {"QuestionSet/Old/Level/Level0.txt", "High\r\n"},
-                                          {"QuestionSet/New/Level/Level0.txt", "Low\r\n"},
-                                          {"History/Disabled.txt", "1, Old\r\n"},
-                                          {"notes.txt", "mine"}}));
+    EXPECT_EQ(FolderSnapshot(target),
+              (std::map<std::string, std::string>{{"TestSets/Categories/Primary.txt", "New\r\n"},
+                                                  {"QuestionSet/Old/Level/Level0.txt", "High\r\n"},
+                                                  {"QuestionSet/New/Level/Level0.txt", "Low\r\n"},
+                                                  {"History/Disabled.txt", "1, Old\r\n"},
+                                                  {"notes.txt", "mine"}}));
     EXPECT_TRUE(LeftBeside(target).empty());
 }
 

@@ -24,8 +24,8 @@ std::uint64_t PairKey(std::uint32_t first, std::uint32_t second) {
 }
 
 // The words of every question as numbers, rarest first (fewest questions hold them; ties by the word, so that
-// the numbering, and with it the work, is the same on every machine), each list sorted. Also returns the first
-// number of a common word.
+// the numbering, and with it the work, is the same on every machine), each list sorted. Also returns the
+// first number of a common word.
 std::uint32_t NumberWordsRarestFirst(const std::vector<std::vector<std::string>>& words,
                                      std::vector<std::vector<std::uint32_t>>& numbered) {
     std::unordered_map<std::string_view, std::size_t> questionsWith;
@@ -203,11 +203,11 @@ void SimilarQuestions::IndexEntries(std::size_t questions) {
 
 // Adds the run of the questions after `question` under `key`.
 void SimilarQuestions::StartRun(std::uint64_t key, std::size_t question) {
-    const auto first = std::upper_bound(entries_.begin(), entries_.end(), Entry{key, static_cast<std::uint32_t>(question)},
-                                        [](const Entry& left, const Entry& right) {
-                                            return left.key != right.key ? left.key < right.key
-                                                                         : left.question < right.question;
-                                        });
+    const auto first = std::upper_bound(
+        entries_.begin(), entries_.end(), Entry{key, static_cast<std::uint32_t>(question)},
+        [](const Entry& left, const Entry& right) {
+            return left.key != right.key ? left.key < right.key : left.question < right.question;
+        });
     if (first != entries_.end() && first->key == key) {
         heap_.emplace_back(first->question, static_cast<std::uint32_t>(runs_.size()));
         runs_.push_back(static_cast<std::size_t>(first - entries_.begin()));

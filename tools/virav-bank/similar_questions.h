@@ -67,9 +67,9 @@ class SimilarQuestions {
     Likeness likeness_;
     std::vector<std::vector<std::uint32_t>> words_;  // each list sorted, rarest first
     std::vector<Buckets> buckets_;
-    std::vector<Entry> entries_;                 // the keys of every question, sorted by key, then question
-    std::vector<std::uint32_t> firstEntryOf_;    // by question, into entryPlaces_; one more at the end
-    std::vector<std::uint32_t> entryPlaces_;     // the places in entries_ of each question's keys
+    std::vector<Entry> entries_;               // the keys of every question, sorted by key, then question
+    std::vector<std::uint32_t> firstEntryOf_;  // by question, into entryPlaces_; one more at the end
+    std::vector<std::uint32_t> entryPlaces_;   // the places in entries_ of each question's keys
     std::vector<std::pair<std::uint32_t, std::uint32_t>> heap_;  // (question, run) of the runs being merged
     std::vector<std::size_t> runs_;                              // the next place in entries_ of each run
 };

@@ -106,7 +106,8 @@ StagedFolder::StagedFolder(fs::path target, std::vector<std::string> owned, Star
         }
         const auto held = std::find_if(owned_.begin() + 1, owned_.end(),
                                        [this](const std::string& name) { return Exists(target_ / name); });
-        if (start == Start::Empty && !owned_.empty() && held != owned_.end() && !Exists(target_ / owned_.front())) {
+        if (start == Start::Empty && !owned_.empty() && held != owned_.end() &&
+            !Exists(target_ / owned_.front())) {
             throw FolderError(Quoted(target) + " holds " + *held + " but no " + owned_.front() +
                               ", so it was not written by this command; its " + *held +
                               " would be replaced. Choose an empty or new folder");
