@@ -1,7 +1,8 @@
 // How long `virav-bank check` takes where its work could grow faster than the bank:
 //   - a test list that repeats one name many times (the check must stay linear in the length of its lists);
 //   - the answer cues, near-duplicate questions among them, of banks of 10,000 and 100,000 distinct questions
-//     and of sets written from one template, whose questions all pair with each other.
+//     and of sets written from one template, whose questions all pair with each other; and of banks of
+//     100,000 built to make the near-duplicate search walk the whole bank for each question.
 // Run: build/bench/virav_check_bench
 #include <benchmark/benchmark.h>
 
@@ -53,8 +54,8 @@ void CheckRepeatedTestList(benchmark::State& state) {
 BENCHMARK(CheckRepeatedTestList)->Arg(10'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Questions of made-up words, sets of 1,000. Words are drawn so that a few are in most questions and most are
-// rare, as in a real bank (a word's rank is spread evenly on a log scale over 30,000 words): a question of 10 to
-// 25 words and a key of 2 to 8.
+// rare, as in a real bank (a word's rank is spread evenly on a log scale over 30,000 words): a question of 10
+// to 25 words and a key of 2 to 8.
 std::vector<tool::QuestionTexts> DistinctQuestions(std::size_t count) {
     constexpr double kVocabulary = 30'000;
     std::mt19937 random(7);
@@ -79,8 +80,11 @@ std::vector<tool::QuestionTexts> DistinctQuestions(std::size_t count) {
     };
     std::vector<tool::QuestionTexts> questions;
     for (std::size_t index = 0; index < count; ++index) {
-        questions.push_back({"Set " + std::to_string(index / 1000), static_cast<long long>(index % 1000 + 1),
-                             sentence(10, 25) + "?", {sentence(2, 8), sentence(2, 8), sentence(2, 8)}, 0});
+        questions.push_back({"Set " + std::to_string(index / 1000),
+                             static_cast<long long>(index % 1000 + 1),
+                             sentence(10, 25) + "?",
+                             {sentence(2, 8), sentence(2, 8), sentence(2, 8)},
+                             0});
     }
     return questions;
 }
@@ -90,11 +94,44 @@ std::vector<tool::QuestionTexts> TemplateQuestions(std::size_t count) {
     std::vector<tool::QuestionTexts> questions;
     for (std::size_t index = 0; index < count; ++index) {
         const std::string number = std::to_string(index);
-        questions.push_back({"Template " + std::to_string(index / 4000), static_cast<long long>(index % 4000 + 1),
+        questions.push_back({"Template " + std::to_string(index / 4000),
+                             static_cast<long long>(index % 4000 + 1),
                              "With QNH 1013 hPa and an aerodrome elevation of " + number +
                                  " ft, what is the pressure altitude of the aerodrome?",
                              {"Field elevation " + number + " ft", "Zero", "Sea level"},
                              0});
+    }
+    return questions;
+}
+
+// What could make the search walk the whole bank for each question:
+//   - one set of copies of one template, so that no set reaches its listed pairs before the others;
+//   - distinct questions that all hold one word ("aerodrome");
+//   - distinct questions among which one in a thousand is 2,000 words long.
+std::vector<tool::QuestionTexts> OneSetOfCopies(std::size_t count) {
+    std::vector<tool::QuestionTexts> questions = TemplateQuestions(count);
+    for (tool::QuestionTexts& question : questions) {
+        question.set = "Template";
+    }
+    return questions;
+}
+
+std::vector<tool::QuestionTexts> DistinctQuestionsWithOneWordInAll(std::size_t count) {
+    std::vector<tool::QuestionTexts> questions = DistinctQuestions(count);
+    for (tool::QuestionTexts& question : questions) {
+        question.question = "Aerodrome " + question.question;
+    }
+    return questions;
+}
+
+std::vector<tool::QuestionTexts> DistinctAndVeryLongQuestions(std::size_t count) {
+    std::vector<tool::QuestionTexts> questions = DistinctQuestions(count);
+    for (std::size_t index = 0; index < count; index += 1000) {
+        std::string text;
+        for (std::size_t part = 0; part < 100; ++part) {
+            text += questions[index + part].question + " ";
+        }
+        questions[index].question = text;
     }
     return questions;
 }
@@ -124,6 +161,19 @@ BENCHMARK(AnswerCues<TemplateQuestions>)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+BENCHMARK(AnswerCues<OneSetOfCopies>)
+    ->Name("AnswerCuesOfOneSetOfCopies")
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AnswerCues<DistinctQuestionsWithOneWordInAll>)
+    ->Name("AnswerCuesOfQuestionsWithOneWordInAll")
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AnswerCues<DistinctAndVeryLongQuestions>)
+    ->Name("AnswerCuesOfQuestionsSomeVeryLong")
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace virav

@@ -88,6 +88,38 @@ TEST(StagedFolder, AFailurePartWayLeavesTheTargetExactlyAsItWas) {
     EXPECT_TRUE(LeftBeside(target).empty()) << "the staging folder is removed";
 }
 
+// A command that adds to a folder (an import adds sets to the sources) starts from a copy of the owned
+// entries: they come back with what was added, what is not owned is neither copied nor touched, and a target
+// without the first owned name is accepted, since nothing of it is lost. Given up, the target is as it was.
+TEST(StagedFolder, StartsFromACopyOfTheOwnedEntriesWhenAsked) {
+    TempTree parent;
+    const fs::path target = parent.Path() / "tree";
+    testing::WriteFile(target / "QuestionSet/Old/Level/Level0.txt", "High\r\n");
+    testing::WriteFile(target / "History/Disabled.txt", "1, Old\r\n");
+    testing::WriteFile(target / "notes.txt", "mine");
+    const auto before = FolderSnapshot(target);
+    {
+        StagedFolder abandoned(target, kOwned, StagedFolder::Start::CopyOfOwned);
+        testing::WriteFile(abandoned.Path() / "History/Disabled.txt", "2, New\r\n");
+    }
+    EXPECT_EQ(FolderSnapshot(target), before);
+    EXPECT_TRUE(LeftBeside(target).empty());
+
+    StagedFolder staged(target, kOwned, StagedFolder::Start::CopyOfOwned);
+    EXPECT_EQ(FolderSnapshot(staged.Path()),
+              (std::map<std::string, std::string>{{"QuestionSet/Old/Level/Level0.txt", "High\r\n"},
+                                                  {"History/Disabled.txt", "1, Old\r\n"}}));
+    WriteNewTree(staged);
+    staged.Commit();
+    EXPECT_EQ(FolderSnapshot(target),
+              (std::map<std::string, std::string>{{"TestSets/Categories/Primary.txt", "New\r\n"},
+                                                  {"QuestionSet/Old/Level/Level0.txt", "High\r\n"},
+                                                  {"QuestionSet/New/Level/Level0.txt", "Low\r\n"},
+                                                  {"History/Disabled.txt", "1, Old\r\n"},
+                                                  {"notes.txt", "mine"}}));
+    EXPECT_TRUE(LeftBeside(target).empty());
+}
+
 TEST(StagedFolder, RefusesATargetItCannotReplaceSafely) {
     struct Case {
         const char* comment;

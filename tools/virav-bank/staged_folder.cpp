@@ -86,7 +86,7 @@ std::function<void()> SwapEntries(const fs::path& left, const fs::path& right) {
 
 }  // namespace
 
-StagedFolder::StagedFolder(fs::path target, std::vector<std::string> owned)
+StagedFolder::StagedFolder(fs::path target, std::vector<std::string> owned, Start start)
     : target_(fs::absolute(target).lexically_normal()), owned_(std::move(owned)) {
     if (!target_.has_filename()) {
         target_ = target_.parent_path();
@@ -106,7 +106,8 @@ StagedFolder::StagedFolder(fs::path target, std::vector<std::string> owned)
         }
         const auto held = std::find_if(owned_.begin() + 1, owned_.end(),
                                        [this](const std::string& name) { return Exists(target_ / name); });
-        if (!owned_.empty() && held != owned_.end() && !Exists(target_ / owned_.front())) {
+        if (start == Start::Empty && !owned_.empty() && held != owned_.end() &&
+            !Exists(target_ / owned_.front())) {
             throw FolderError(Quoted(target) + " holds " + *held + " but no " + owned_.front() +
                               ", so it was not written by this command; its " + *held +
                               " would be replaced. Choose an empty or new folder");
@@ -119,6 +120,20 @@ StagedFolder::StagedFolder(fs::path target, std::vector<std::string> owned)
                           std::strerror(errno));
     }
     staging_ = pattern;
+    if (start == Start::CopyOfOwned && status.type() == fs::file_type::directory) {
+        try {
+            for (const std::string& name : owned_) {
+                if (Exists(target_ / name)) {
+                    fs::copy(target_ / name, staging_ / name,
+                             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+                }
+            }
+        } catch (...) {
+            std::error_code ignored;
+            fs::remove_all(staging_, ignored);
+            throw;
+        }
+    }
 }
 
 StagedFolder::~StagedFolder() {

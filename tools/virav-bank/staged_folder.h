@@ -28,9 +28,15 @@ class FolderError : public std::runtime_error {
 //
 // The target may be missing (it is then created whole, in one rename), or a real folder. A symbolic link is
 // refused rather than followed: replacing what it points at would empty a folder that was never named.
+//
+// New contents start empty, or as a copy of the owned entries the target holds, for a command that adds to
+// them (an import adds sets to the sources). A copy carries over whatever was there, so a target without the
+// first owned name is accepted then: nothing of it is lost.
 class StagedFolder {
   public:
-    StagedFolder(std::filesystem::path target, std::vector<std::string> owned);
+    enum class Start { Empty, CopyOfOwned };
+
+    StagedFolder(std::filesystem::path target, std::vector<std::string> owned, Start start = Start::Empty);
     ~StagedFolder();
     StagedFolder(const StagedFolder&) = delete;
     StagedFolder& operator=(const StagedFolder&) = delete;

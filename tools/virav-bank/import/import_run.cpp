@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -15,6 +16,7 @@
 #include "source_error.h"
 #include "source_text.h"
 #include "staged_folder.h"
+#include "tree_writer.h"
 #include "yaml_fields.h"
 
 namespace virav::tool::import {
@@ -193,7 +195,8 @@ class Importer {
     }
 
     void Write() {
-        StagedFolder sources(request_.sources, true);
+        StagedFolder sources(request_.sources, {"catalogue.yaml", "sets", "figures"},
+                             StagedFolder::Start::CopyOfOwned);
         const fs::path setFolder = sources.Path() / "sets";
         const fs::path figureFolder = sources.Path() / "figures";
         fs::create_directories(setFolder);
@@ -260,7 +263,8 @@ class Importer {
         const BankSource source = ReadBankSource(sources.Path());
         std::optional<StagedFolder> tree;
         if (request_.tree) {
-            tree.emplace(*request_.tree, true);
+            tree.emplace(*request_.tree, std::vector<std::string>(std::begin(kTreeFolders), std::end(kTreeFolders)),
+                         StagedFolder::Start::CopyOfOwned);
             WriteDataTree(source, ReadFigures(source, figureFolder), tree->Path());
         }
         sources.Commit();
