@@ -25,6 +25,7 @@
 #include "history_fixture.h"
 #include "program/register_windows.h"
 #include "qt/history/history_entry.h"
+#include "qt/history/history_window.h"
 #include "qt/history/trend_chart.h"
 
 namespace virav::testing {
