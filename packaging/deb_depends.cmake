@@ -1,7 +1,7 @@
 # Read by cpack before it makes a package: the Debian package declares the shared libraries its programs link,
-# as dpkg-shlibdeps finds them in the two executables of the build. CPack's own CPACK_DEBIAN_PACKAGE_SHLIBDEPS
-# would first run `file` on every installed file to find the executables, which for the three thousand files
-# of the sample tree took minutes.
+# as dpkg-shlibdeps finds them in the two executables and the modules of the build. CPack's own
+# CPACK_DEBIAN_PACKAGE_SHLIBDEPS would first run `file` on every installed file to find the executables, which
+# for the three thousand files of the sample tree took minutes.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
 endif()

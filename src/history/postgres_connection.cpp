@@ -1,11 +1,11 @@
 #include "history/postgres_connection.h"
 
-#include <libpq-fe.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+
+#include "history/libpq_library.h"
 
 namespace virav {
 namespace {
@@ -63,17 +63,17 @@ HistorySave OutcomeOfState(std::string_view state) {
 }
 
 struct OptionsDeleter {
-    void operator()(PQconninfoOption* options) const { PQconninfoFree(options); }
+    void operator()(PQconninfoOption* options) const { LoadedLibpq().PQconninfoFree(options); }
 };
 
 }  // namespace
 
 std::optional<std::string> AddressProblem(const std::string& address) {
     char* error = nullptr;
-    std::unique_ptr<PQconninfoOption, OptionsDeleter> options(PQconninfoParse(address.c_str(), &error));
+    std::unique_ptr<PQconninfoOption, OptionsDeleter> options(LoadedLibpq().PQconninfoParse(address.c_str(), &error));
     if (!options) {
         std::string text = error != nullptr ? OneLine(error) : "it cannot be read";
-        PQfreemem(error);
+        LoadedLibpq().PQfreemem(error);
         return "the class database address is not a libpq connection string: " + text;
     }
     for (const PQconninfoOption* option = options.get(); option->keyword != nullptr; ++option) {
@@ -102,51 +102,51 @@ PostgresConnection::PostgresConnection(const std::string& address, std::chrono::
                               "keepalives_count", "fallback_application_name", "client_encoding", "dbname",
                               nullptr};
     const char* values[] = {timeout.c_str(), "30000", "15", "5", "3", "virav", "UTF8", address.c_str(), nullptr};
-    connection_ = PQconnectdbParams(keywords, values, 1);
+    connection_ = LoadedLibpq().PQconnectdbParams(keywords, values, 1);
     if (connection_ == nullptr) {
         throw HistoryError(HistorySave::ServerFailed, "out of memory for a connection");
     }
-    if (PQstatus(connection_) != CONNECTION_OK) {
-        const std::string message = OneLine(PQerrorMessage(connection_));
-        PQfinish(connection_);
+    if (LoadedLibpq().PQstatus(connection_) != CONNECTION_OK) {
+        const std::string message = OneLine(LoadedLibpq().PQerrorMessage(connection_));
+        LoadedLibpq().PQfinish(connection_);
         connection_ = nullptr;
         throw HistoryError(OutcomeOfConnectionFailure(message), message);
     }
     // The server's notices ("already exists, skipping") are for a terminal session, not for the candidate.
-    PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
+    LoadedLibpq().PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
     // A candidate waits for the result: a statement that hangs is given up rather than waited for.
     Execute("SET statement_timeout = '20s'; SET lock_timeout = '10s'");
 }
 
 PostgresConnection::~PostgresConnection() {
     if (connection_ != nullptr) {
-        PQfinish(connection_);
+        LoadedLibpq().PQfinish(connection_);
     }
 }
 
 bool PostgresConnection::Usable() const {
-    return connection_ != nullptr && PQstatus(connection_) == CONNECTION_OK;
+    return connection_ != nullptr && LoadedLibpq().PQstatus(connection_) == CONNECTION_OK;
 }
 
 std::string PostgresConnection::User() const {
-    return PQuser(connection_);
+    return LoadedLibpq().PQuser(connection_);
 }
 
 void PostgresConnection::Fail(pg_result* result) const {
     std::string state;
     std::string message;
     if (result != nullptr) {
-        if (const char* code = PQresultErrorField(result, PG_DIAG_SQLSTATE)) {
+        if (const char* code = LoadedLibpq().PQresultErrorField(result, PG_DIAG_SQLSTATE)) {
             state = code;
         }
-        message = OneLine(PQresultErrorMessage(result));
-        PQclear(result);
+        message = OneLine(LoadedLibpq().PQresultErrorMessage(result));
+        LoadedLibpq().PQclear(result);
     }
     if (message.empty()) {
-        message = OneLine(PQerrorMessage(connection_));
+        message = OneLine(LoadedLibpq().PQerrorMessage(connection_));
     }
     HistorySave outcome = state.empty() ? HistorySave::ServerDown : OutcomeOfState(state);
-    if (PQstatus(connection_) != CONNECTION_OK) {
+    if (LoadedLibpq().PQstatus(connection_) != CONNECTION_OK) {
         outcome = HistorySave::ServerDown;
     }
     throw HistoryError(outcome, message);
@@ -154,12 +154,12 @@ void PostgresConnection::Fail(pg_result* result) const {
 
 void PostgresConnection::Execute(std::string_view sql) {
     const std::string text(sql);
-    PGresult* result = PQexec(connection_, text.c_str());
-    const ExecStatusType status = result != nullptr ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    PGresult* result = LoadedLibpq().PQexec(connection_, text.c_str());
+    const ExecStatusType status = result != nullptr ? LoadedLibpq().PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         Fail(result);
     }
-    PQclear(result);
+    LoadedLibpq().PQclear(result);
 }
 
 PostgresResult PostgresConnection::Query(std::string_view sql,
@@ -170,9 +170,9 @@ PostgresResult PostgresConnection::Query(std::string_view sql,
     for (const auto& parameter : parameters) {
         values.push_back(parameter ? parameter->c_str() : nullptr);
     }
-    PGresult* result = PQexecParams(connection_, text.c_str(), static_cast<int>(values.size()), nullptr,
+    PGresult* result = LoadedLibpq().PQexecParams(connection_, text.c_str(), static_cast<int>(values.size()), nullptr,
                                     values.data(), nullptr, nullptr, 0);
-    const ExecStatusType status = result != nullptr ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    const ExecStatusType status = result != nullptr ? LoadedLibpq().PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         Fail(result);
     }
@@ -198,7 +198,7 @@ void InTransaction(PostgresConnection& connection, std::string_view begin,
 }
 
 PostgresResult::~PostgresResult() {
-    PQclear(result_);
+    LoadedLibpq().PQclear(result_);
 }
 
 PostgresResult::PostgresResult(PostgresResult&& other) noexcept : result_(other.result_) {
@@ -206,21 +206,21 @@ PostgresResult::PostgresResult(PostgresResult&& other) noexcept : result_(other.
 }
 
 int PostgresResult::Rows() const {
-    return PQntuples(result_);
+    return LoadedLibpq().PQntuples(result_);
 }
 
 std::int64_t PostgresResult::Changed() const {
-    const char* count = PQcmdTuples(result_);
+    const char* count = LoadedLibpq().PQcmdTuples(result_);
     return count != nullptr && *count != '\0' ? std::strtoll(count, nullptr, 10) : 0;
 }
 
 bool PostgresResult::IsNull(int row, int column) const {
-    return PQgetisnull(result_, row, column) != 0;
+    return LoadedLibpq().PQgetisnull(result_, row, column) != 0;
 }
 
 std::string PostgresResult::Text(int row, int column) const {
-    return std::string(PQgetvalue(result_, row, column),
-                       static_cast<std::size_t>(PQgetlength(result_, row, column)));
+    return std::string(LoadedLibpq().PQgetvalue(result_, row, column),
+                       static_cast<std::size_t>(LoadedLibpq().PQgetlength(result_, row, column)));
 }
 
 std::int64_t PostgresResult::Number(int row, int column) const {

@@ -27,6 +27,13 @@ class PrintFileError : public PrinterError {
     std::string reason_;
 };
 
+// Printing itself is missing from this installation (its module cannot be loaded): no printer set-up would
+// help, so the candidate is told what is missing instead.
+class PrintingUnavailableError : public PrinterError {
+  public:
+    using PrinterError::PrinterError;
+};
+
 // The default printer, driven the way a page is described: a print position, a font, text lines and lines.
 // The document starts with the first operation after the last EndDocument or AbortDocument; nothing of it
 // reaches the printer before EndDocument, so a document that fails half-way can be taken back whole.

@@ -18,10 +18,10 @@
 #include "qt/history/candidate_dialog.h"
 #include "qt/history/class_settings.h"
 #include "qt/history/history_entry.h"
+#include "qt/module_printer_port.h"
 #include "qt/pdf_printer.h"
 #include "qt/qt_message_port.h"
 #include "qt/qt_picture_port.h"
-#include "qt/qt_printer_port.h"
 #include "qt/qt_screen_port.h"
 #include "qt/revision_notes_entry.h"
 #include "qt/sitting_recording.h"
@@ -146,7 +146,8 @@ int RunGui(int& argc, char** argv, const GuiOptions& options) {
     if (options.printTo) {
         printer = std::make_unique<PdfPrinterPort>(*options.printTo);
     } else {
-        printer = std::make_unique<QtPrinterPort>();
+        // The desktop printer is a module, loaded by the first printout.
+        printer = std::make_unique<ModulePrinterPort>(ModuleFolders());
     }
     Session session(DataRoot(options.dataRoot), Ports{messages, screen, pictures, random, *printer});
     session.decimalSeparator = LocaleDecimalSeparator();

@@ -91,11 +91,14 @@ std::string Shown(std::string_view utf8) {
 }
 
 // A printer set-up is no help when the printout goes to a file that refused it: the candidate is told which
-// file and why. The file's name comes in UTF-8, the message is shown in the code page of the windows.
+// file and why, and when printing itself is missing, what is missing. The file's name comes in UTF-8, the message is shown in the code page of the windows.
 std::string FailureMessage(const std::exception& failure) {
     if (const auto* file = dynamic_cast<const PrintFileError*>(&failure)) {
         return "The result statistics could not be printed: the file \"" + Shown(file->File()) + "\" " +
                Shown(file->Reason()) + ".";
+    }
+    if (dynamic_cast<const PrintingUnavailableError*>(&failure) != nullptr) {
+        return "The result statistics could not be printed: " + Shown(failure.what()) + ".";
     }
     return std::string(kPrinterFailure);
 }

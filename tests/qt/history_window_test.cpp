@@ -11,6 +11,7 @@
 #include <QLineSeries>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -24,6 +25,7 @@
 #include "history_fixture.h"
 #include "program/register_windows.h"
 #include "qt/history/history_entry.h"
+#include "qt/history/history_window.h"
 #include "qt/history/trend_chart.h"
 
 namespace virav::testing {
@@ -265,7 +267,7 @@ TEST_F(HistoryFromTheDialogTest, CtrlHOpensTheHistoryOfTheSittingsMarked) {
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     QTest::keyClick(dialog, Qt::Key_H, Qt::ControlModifier);
-    HistoryWindow* window = entry.OpenWindow();
+    QWidget* window = entry.OpenWindow();
     ASSERT_NE(window, nullptr) << "Ctrl+H opened no window";
     EXPECT_TRUE(window->isVisible());
     const QList<QLineSeries*> lines = LinesOf(*window);
@@ -291,6 +293,27 @@ TEST_F(HistoryFromTheDialogTest, TheDialogOffersItInItsContextMenuAndKeepsItsDes
     actions[0]->trigger();
     ASSERT_NE(entry.OpenWindow(), nullptr);
     EXPECT_EQ(entry.OpenWindow()->findChild<QLabel*>()->text(), QStringLiteral("No test has been marked yet."));
+}
+
+// The window is a module of its own: without it the dialog says so, over itself, and goes on.
+TEST_F(HistoryFromTheDialogTest, WithoutItsModuleTheWindowSaysWhatIsMissing) {
+    QWidget* dialog = binder.FindWindowWidget("Dialog");
+    ASSERT_NE(dialog, nullptr);
+    const std::filesystem::path empty = folder.Path() / "no-modules";
+    std::filesystem::create_directory(empty);
+    HistoryEntry withoutModule{file, {}, {empty}};
+
+    withoutModule.OpenHistory(dialog);
+
+    EXPECT_EQ(withoutModule.OpenWindow(), nullptr);
+    auto* box = dialog->findChild<QMessageBox*>(QLatin1String(HistoryEntry::kProblemName));
+    ASSERT_NE(box, nullptr) << "nothing was said";
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("The History window cannot be opened: the module "
+                                          "virav-history-window.so is missing (looked for in %1).")
+                               .arg(QString::fromStdString(empty.string())));
+    box->close();
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 }  // namespace

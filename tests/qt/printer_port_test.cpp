@@ -13,6 +13,7 @@
 #include <string>
 
 #include "gui_fixture.h"
+#include "qt/module_printer_port.h"
 #include "qt/pdf_printer.h"
 #include "qt/qt_printer_port.h"
 #include "results/print_results.h"
@@ -174,6 +175,19 @@ TEST_F(PdfPrintoutTest, WithoutADefaultPrinterTheMessageShows) {
     EXPECT_EQ(messages.shown,
               std::vector<std::string>{"Please check your printer set-up. A default printer must be "
                                        "installed before the print button can be used."});
+}
+
+// The desktop printer is a module: an installation without it says what is missing, not to check a printer
+// set-up, and the candidate's result stays on the screen.
+TEST_F(PdfPrintoutTest, WithoutThePrinterModuleTheMessageSaysPrintingIsMissing) {
+    ModulePrinterPort printer({folder.path().toStdString()});
+
+    PrintResult(printer);
+
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"The result statistics could not be printed: printing is not available: "
+                                       "the module virav-printer.so is missing (looked for in " +
+                                       folder.path().toStdString() + ")."});
 }
 
 }  // namespace

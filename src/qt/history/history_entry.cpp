@@ -3,14 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QWidget>
+#include <exception>
 
+#include "qt/modules/module_entries.h"
 #include "windows/window_names.h"
 
 namespace virav {
 
-HistoryEntry::HistoryEntry(std::filesystem::path file, std::string classAddress)
-    : file_(std::move(file)), classAddress_(std::move(classAddress)) {
+HistoryEntry::HistoryEntry(std::filesystem::path file, std::string classAddress,
+                           std::vector<std::filesystem::path> moduleFolders)
+    : file_(std::move(file)), classAddress_(std::move(classAddress)), moduleFolders_(std::move(moduleFolders)) {
     qApp->installEventFilter(this);
 }
 
@@ -45,8 +49,22 @@ void HistoryEntry::OpenHistory(QWidget* dialog) {
     if (window_ != nullptr) {
         window_->close();
     }
-    // Read afresh each time, so that the sitting just marked is in it.
-    window_ = HistoryWindow::Open(file_, dialog, classAddress_);
+    try {
+        auto* open = LoadModuleFunction<OpenHistoryWindowEntry>(kHistoryWindowModule, kOpenHistoryWindowEntry,
+                                                                moduleFolders_);
+        // Read afresh each time, so that the sitting just marked is in it.
+        window_ = open(file_, dialog, classAddress_);
+    } catch (const std::exception& failure) {
+        // Not modal: the dialog's logic goes on, and a test finds the box by its name.
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("History"),
+                                    QStringLiteral("The History window cannot be opened: %1.")
+                                        .arg(QString::fromStdString(failure.what())),
+                                    QMessageBox::Ok, dialog);
+        box->setObjectName(QLatin1String(kProblemName));
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 }
 
 }  // namespace virav
