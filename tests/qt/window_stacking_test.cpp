@@ -102,7 +102,7 @@ class WindowStackingTest : public ::testing::Test {
     RecordingMessages messages;
     WideScreen screen;
     QtPicturePort pictures;
-    SeededRandom random{3};  // the quiz it draws has a figure in its third question
+    SeededRandom random{8};  // the quiz it draws has a figure in its third question
     NoPrinter printer;
     Session session{DataRoot(VIRAV_SAMPLE_DATA_DIR), Ports{messages, screen, pictures, random, printer}};
     Binder binder{session};
