@@ -25,8 +25,8 @@ namespace {
 
 class WindowStackingTest : public ProgramTest {
   protected:
-    // The quiz that seed 3 draws has a figure in its third question.
-    WindowStackingTest() : ProgramTest({.screen = kWideScreen, .seed = 3}) {}
+    // The quiz that seed 8 draws has a figure in its third question.
+    WindowStackingTest() : ProgramTest({.screen = kWideScreen, .seed = 8}) {}
 
     // Finish, confirmed: the result window opens.
     void MarkTheTest() {

@@ -31,7 +31,7 @@ fi
 
 test_folder="TestSets/Air Law/Air Law Final ExaminationSet"
 set_folder="QuestionSet/Air Law"
-# Question 59 of Air Law is drawn into slot 6 with seed 1; the sitting opens its figure and reviews it.
+# Question 59 of Air Law is drawn into slot 6 with seed 114; the sitting opens its figure and reviews it.
 refs="Refs/Air LawRef/Q59"
 kinds=(
     "catalogue|TestSets/Categories/Primary.txt"
@@ -105,7 +105,7 @@ for entry in "${kinds[@]}"; do
         rm -f "$printouts/result.pdf"
         status=0
         QT_QPA_PLATFORM=offscreen timeout $limit "${runner[@]}" "$virav" --headless --script "$script" \
-            --data-root "$data" --seed 1 --print-to "$printouts/result.pdf" >"$work/output.jsonl" \
+            --data-root "$data" --seed 114 --print-to "$printouts/result.pdf" >"$work/output.jsonl" \
             2>"$work/stderr.txt" || status=$?
         outcome=$(describe "$status" "$work/output.jsonl")
         row+=" | $outcome"

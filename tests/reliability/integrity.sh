@@ -16,7 +16,7 @@ snapshot >"$work/before"
 status=0
 QT_QPA_PLATFORM=offscreen strace -f -qq -o "$work/strace.log" \
     -e trace=openat,open,creat,truncate,rename,unlink,renameat,renameat2,unlinkat \
-    "$virav" --headless --script "$script" --data-root "$data" --seed 1 --print-to "$work/result.pdf" \
+    "$virav" --headless --script "$script" --data-root "$data" --seed 114 --print-to "$work/result.pdf" \
     >"$work/output.jsonl" || status=$?
 fail() { echo "integrity: $*" >&2; exit 1; }
 [ "$status" -eq 0 ] || fail "virav ended with status $status (output in $work/output.jsonl)"

@@ -89,8 +89,12 @@ void drawAirspaceSection(QPainter& painter) {
     drawHeightAxis(painter);
     drawGroundAndAerodrome(painter, aerodromeX);
 
-    // Outside the zone and under the TMA base, in class G airspace. That space is left unlabelled: naming
-    // its class beside the aircraft would answer the question that asks for it.
+    // Outside the zone and under the TMA base the airspace is uncontrolled; its class is named on both sides
+    // so that the questions on this figure ask what each class requires, not which class is left over.
+    const TextStyle uncontrolled{.pixelSize = 19, .bold = true, .colour = palette::grey};
+    drawText(painter, QPointF(200, 385), QStringLiteral("class G"), Qt::AlignCenter, uncontrolled);
+    drawText(painter, QPointF(520, 345), QStringLiteral("class G"), Qt::AlignCenter, uncontrolled);
+
     const QPointF aircraft(195, feet1500Y);
     drawDashedLine(painter, QPointF(axisX, feet1500Y), aircraft - QPointF(34, 0),
                    linePen(1.5, palette::grey));

@@ -5,27 +5,29 @@ namespace virav::figures {
 
 namespace {
 
-// 120 kt of airspeed and 30 kt of wind, drawn to one scale so that the triangle can be solved by measuring
-// it.
+// 120 kt of airspeed and 30 kt of wind. The solved triangle shown at review is drawn to one scale, so that
+// its closing line can be checked by measuring it. The question's figure gives only the two known vectors and
+// stretches the wind, so that the track and ground speed must be worked out, not read off the page.
 constexpr double pixelsPerKnot = 3.3;
+constexpr double questionWindStretch = 2.2;
 constexpr QPointF origin(80, 215);
 const QPointF headingEnd = pointAtBearing(origin, 90, 120 * pixelsPerKnot);
 const QPointF windEnd = pointAtBearing(headingEnd, 180, 30 * pixelsPerKnot);
 
-// The parts both versions share; they differ only in the closing line.
-void drawKnownVectors(QPainter& painter) {
+// The parts both versions share: the heading and wind vectors, from the heading's end to `windTip`.
+void drawKnownVectors(QPainter& painter, QPointF windTip) {
     const QPen vectorPen = linePen(2.5);
     painter.setPen(vectorPen);
     painter.drawLine(origin, headingEnd);
-    painter.drawLine(headingEnd, windEnd);
+    painter.drawLine(headingEnd, windTip);
     drawVectorMarks(painter, origin, headingEnd, 1, palette::ink);
-    drawVectorMarks(painter, headingEnd, windEnd, 3, palette::ink);
+    drawVectorMarks(painter, headingEnd, windTip, 3, palette::ink);
 
     drawText(painter, origin - QPointF(10, 0), QStringLiteral("O"), Qt::AlignRight | Qt::AlignVCenter,
              {.pixelSize = 20, .bold = true});
     drawText(painter, (origin + headingEnd) / 2 - QPointF(0, 14), QStringLiteral("HDG 090° / TAS 120 kt"),
              Qt::AlignHCenter | Qt::AlignBottom);
-    drawText(painter, (headingEnd + windEnd) / 2 + QPointF(16, 0), QStringLiteral("W/V 360°/30 kt"),
+    drawText(painter, (headingEnd + windTip) / 2 + QPointF(16, 0), QStringLiteral("W/V 360°/30 kt"),
              Qt::AlignLeft | Qt::AlignVCenter);
     drawNorthArrow(painter, QPointF(590, 150), 80);
 }
@@ -40,13 +42,13 @@ QPointF closingLabelAnchor() {
 }  // namespace
 
 void drawWindTriangle(QPainter& painter) {
-    drawKnownVectors(painter);
-    drawDashedLine(painter, origin, windEnd, linePen(2.5));
-    drawText(painter, closingLabelAnchor(), QStringLiteral("TR / GS ?"), Qt::AlignCenter);
+    drawKnownVectors(painter, pointAtBearing(headingEnd, 180, questionWindStretch * 30 * pixelsPerKnot));
+    drawText(painter, QPointF(630, 470), QStringLiteral("not to scale"), Qt::AlignRight | Qt::AlignBottom,
+             {.pixelSize = 14, .colour = palette::grey});
 }
 
 void drawWindTriangleSolved(QPainter& painter) {
-    drawKnownVectors(painter);
+    drawKnownVectors(painter, windEnd);
     painter.setPen(linePen(2.5, palette::blue));
     painter.drawLine(origin, windEnd);
     drawVectorMarks(painter, origin, windEnd, 2, palette::blue);
