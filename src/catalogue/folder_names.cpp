@@ -73,18 +73,18 @@ FolderNames::Folder* FolderNames::KnownFolder(const std::string& key) {
     return known == folders_.end() ? nullptr : &known->second;
 }
 
-void FolderNames::RememberFolder(std::string key, std::string path) {
-    folders_.emplace(std::move(key), Folder(std::move(path)));
+FolderNames::Folder& FolderNames::RememberFolder(std::string key, std::string path) {
+    return folders_.emplace(std::move(key), Folder(std::move(path))).first->second;
 }
 
 std::string_view FolderNames::ResolveIn(Listing& listing, const std::string& folder, std::string_view name) {
-    const std::string exact(name);
-    if (listing.names.count(exact) != 0) {
+    if (listing.names.find(name) != listing.names.end()) {
         return name;
     }
-    if (const auto known = listing.caseMatches.find(exact); known != listing.caseMatches.end()) {
+    if (const auto known = listing.caseMatches.find(name); known != listing.caseMatches.end()) {
         return known->second;
     }
+    const std::string exact(name);
     // An entry made after the folder was listed is still found when it is spelt exactly.
     const fs::path folderPath(folder);
     if (Exists(folderPath / exact)) {

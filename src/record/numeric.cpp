@@ -1,6 +1,7 @@
 #include "record/numeric.h"
 
-#include <cctype>
+#include <locale.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -14,6 +15,11 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Only the ASCII digits, whatever the locale says.
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Length of the number at the start of text (after any sign), 0 when there is none.
 std::size_t NumberLength(std::string_view text) {
     std::size_t at = 0;
@@ -21,13 +27,13 @@ std::size_t NumberLength(std::string_view text) {
         ++at;
     }
     std::size_t digits = 0;
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+    while (at < text.size() && IsDigit(text[at])) {
         ++at;
         ++digits;
     }
     if (at < text.size() && text[at] == '.') {
         ++at;
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+        while (at < text.size() && IsDigit(text[at])) {
             ++at;
             ++digits;
         }
@@ -40,9 +46,9 @@ std::size_t NumberLength(std::string_view text) {
         if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
             ++exponent;
         }
-        if (exponent < text.size() && std::isdigit(static_cast<unsigned char>(text[exponent]))) {
+        if (exponent < text.size() && IsDigit(text[exponent])) {
             at = exponent;
-            while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+            while (at < text.size() && IsDigit(text[at])) {
                 ++at;
             }
         }
@@ -57,8 +63,44 @@ std::string_view SkipBlanks(std::string_view text) {
     return text;
 }
 
+// The digits of a number that a double holds exactly, and the powers of ten it holds exactly.
+constexpr int kExactDigits = 15;
+constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A number as NumberLength delimits it, the nearest double, as the C library reads it in the "C" locale: the
+// data files write "4.5" whatever the user's locale (which the toolkit installs) calls its decimal point.
 double Parse(std::string_view number) {
-    return std::strtod(std::string(number).c_str(), nullptr);
+    // Nearly every number of the data files is a few digits long, with or without a fraction and without an
+    // exponent. Its digits make a whole number that a double holds exactly and the fraction divides it by a
+    // power of ten that a double holds exactly, so the one rounding of the division gives the nearest double,
+    // as the library's reading would.
+    std::size_t at = 0;
+    const bool negative = number[0] == '-';
+    if (number[0] == '-' || number[0] == '+') {
+        ++at;
+    }
+    double digits = 0;
+    int digitCount = 0, fractionDigits = 0;
+    bool inFraction = false;
+    for (; at < number.size(); ++at) {
+        const char c = number[at];
+        if (c == '.') {
+            inFraction = true;
+        } else if (IsDigit(c)) {
+            digits = digits * 10 + (c - '0');
+            ++digitCount;
+            fractionDigits += inFraction ? 1 : 0;
+        } else {
+            break;  // an exponent
+        }
+    }
+    if (at == number.size() && digitCount <= kExactDigits) {
+        const double value = digits / kPowersOfTen[fractionDigits];
+        return negative ? -value : value;
+    }
+    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return ::strtod_l(std::string(number).c_str(), nullptr, cLocale);
 }
 
 }  // namespace
