@@ -42,9 +42,9 @@ void PrepareMaximalTest(benchmark::State& state) {
 // disabled list.
 void PrepareMaximalTestFloor(benchmark::State& state) {
     const DataRoot root(bank->dataRoot);
-    const std::vector<std::string> paths = DrawFiles(root, *DrawnTest(root, *bank));
+    const PlainReads files = DrawFiles(root, *DrawnTest(root, *bank));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadPlainly(paths));
+        benchmark::DoNotOptimize(files.Read());
     }
 }
 
@@ -59,9 +59,9 @@ void LoadMaximalTest(benchmark::State& state) {
 
 void LoadMaximalTestFloor(benchmark::State& state) {
     const DataRoot root(bank->dataRoot);
-    const std::vector<std::string> paths = LoadFiles(root, *DrawnTest(root, *bank), bank->drawnQuestions);
+    const PlainReads files = LoadFiles(root, *DrawnTest(root, *bank), bank->drawnQuestions);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadPlainly(paths));
+        benchmark::DoNotOptimize(files.Read());
     }
 }
 

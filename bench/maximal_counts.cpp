@@ -33,21 +33,21 @@ std::size_t Load(const DataRoot& root, TestRecord& record, const MaximalBank&) {
 }
 
 std::size_t DrawCount(const DataRoot& root, const TestRecord& drawn, const MaximalBank&) {
-    return DrawFiles(root, drawn).size();
+    return DrawFiles(root, drawn).Files();
 }
 
 std::size_t LoadCount(const DataRoot& root, const TestRecord& drawn, const MaximalBank& bank) {
-    return LoadFiles(root, drawn, bank.drawnQuestions).size();
+    return LoadFiles(root, drawn, bank.drawnQuestions).Files();
 }
 
 std::size_t DrawFloor(const DataRoot& root, TestRecord& record, const MaximalBank&) {
-    static const std::vector<std::string> paths = DrawFiles(root, record);
-    return ReadPlainly(paths);
+    static const PlainReads files = DrawFiles(root, record);
+    return files.Read();
 }
 
 std::size_t LoadFloor(const DataRoot& root, TestRecord& record, const MaximalBank& bank) {
-    static const std::vector<std::string> paths = LoadFiles(root, record, bank.drawnQuestions);
-    return ReadPlainly(paths);
+    static const PlainReads files = LoadFiles(root, record, bank.drawnQuestions);
+    return files.Read();
 }
 
 constexpr Step kSteps[] = {{"draw", Draw, DrawCount},

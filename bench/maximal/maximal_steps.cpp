@@ -20,24 +20,26 @@ std::unique_ptr<TestRecord> DrawnTest(const DataRoot& root, const MaximalBank& b
     return record;
 }
 
-std::vector<std::string> DrawFiles(const DataRoot& root, const TestRecord& drawn) {
-    std::vector<std::string> paths{root.QuestionLinks(kCategory, kTest), root.TestData(kCategory, kTest),
-                                   root.DisabledList()};
+PlainReads DrawFiles(const DataRoot& root, const TestRecord& drawn) {
+    PlainReads files;
+    files.AddWholePath(root.QuestionLinks(kCategory, kTest));
     for (long long row = 0; row < kLinks; ++row) {
-        paths.push_back(root.LevelFile(drawn.LinkSets[row], drawn.LinkNumbers[row]));
-        paths.push_back(root.PointsFile(drawn.LinkSets[row], drawn.LinkNumbers[row]));
+        files.AddInFolder(root.LevelFile(drawn.LinkSets[row], drawn.LinkNumbers[row]));
+        files.AddInFolder(root.PointsFile(drawn.LinkSets[row], drawn.LinkNumbers[row]));
     }
-    return paths;
+    files.AddWholePath(root.DisabledList());
+    files.AddWholePath(root.TestData(kCategory, kTest));
+    return files;
 }
 
-std::vector<std::string> LoadFiles(const DataRoot& root, const TestRecord& drawn, int questions) {
-    std::vector<std::string> paths;
+PlainReads LoadFiles(const DataRoot& root, const TestRecord& drawn, int questions) {
+    PlainReads files;
     for (long long slot = 0; slot < questions; ++slot) {
         for (BankText text : kBankTexts) {
-            paths.push_back(BankFile(root, drawn.QuestionSets[slot], drawn.QuestionNumbers[slot], text));
+            files.AddInFolder(BankFile(root, drawn.QuestionSets[slot], drawn.QuestionNumbers[slot], text));
         }
     }
-    return paths;
+    return files;
 }
 
 }  // namespace virav::bench

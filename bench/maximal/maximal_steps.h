@@ -6,6 +6,7 @@
 
 #include "catalogue/data_root.h"
 #include "maximal/maximal_bank.h"
+#include "maximal/plain_reads.h"
 #include "record/record.h"
 
 namespace virav::bench {
@@ -14,11 +15,11 @@ namespace virav::bench {
 std::unique_ptr<TestRecord> DefinedTest(const DataRoot& root);
 std::unique_ptr<TestRecord> DrawnTest(const DataRoot& root, const MaximalBank& bank);
 
-// The files the draw reads: the link list, the level and points file of every link, the definition and the
-// disabled list.
-std::vector<std::string> DrawFiles(const DataRoot& root, const TestRecord& drawn);
+// The files the draw reads as it reads them: the link list, the level and points file of every link (in the
+// folders of their sets), the disabled list and the definition.
+PlainReads DrawFiles(const DataRoot& root, const TestRecord& drawn);
 
-// The six bank files of every drawn question.
-std::vector<std::string> LoadFiles(const DataRoot& root, const TestRecord& drawn, int questions);
+// The six bank files of every drawn question, in the folders of their sets.
+PlainReads LoadFiles(const DataRoot& root, const TestRecord& drawn, int questions);
 
 }  // namespace virav::bench

@@ -39,8 +39,9 @@ void LoadTestQuestions(TestRecord& record, const DataRoot& root) {
         std::array<QuestionFileName, kBankTexts.size()> names;
         std::array<std::string_view, kBankTexts.size()> entries;
         std::array<DataFolder*, kBankTexts.size()> kindFolders{};
+        SetFolders::Set& setFolders = folders.Find(record.QuestionSets[slot]);
         for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
-            kindFolders[kind] = &folders.Of(record.QuestionSets[slot], kind);
+            kindFolders[kind] = &folders.Folder(setFolders, kind);
             names[kind] = QuestionFileName(kBankFilePrefixes[kind], record.QuestionNumbers[slot]);
             entries[kind] = kindFolders[kind]->Entry(names[kind].View());
             kindFolders[kind]->PathOf(entries[kind], *paths[kind]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
 
 #include "record/numeric.h"
@@ -32,7 +33,12 @@ QuestionFileName::QuestionFileName(std::string_view prefix, long long questionNu
         throw std::length_error("file name prefix too long");
     }
     char* end = std::copy(prefix.begin(), prefix.end(), text_);
-    end = std::to_chars(end, text_ + sizeof text_, ToInt16(double(questionNumber) - 1)).ptr;
+    // The number less one in 16 bits; beyond them the conversion gives the Overflow error.
+    const long long fileNumber = questionNumber - 1;
+    const std::int16_t number = fileNumber >= INT16_MIN && fileNumber <= INT16_MAX
+                                    ? static_cast<std::int16_t>(fileNumber)
+                                    : ToInt16(double(questionNumber) - 1);
+    end = std::to_chars(end, text_ + sizeof text_, number).ptr;
     end = std::copy(kExtension.begin(), kExtension.end(), end);
     size_ = static_cast<std::size_t>(end - text_);
 }

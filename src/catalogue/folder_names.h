@@ -16,10 +16,11 @@ namespace virav {
 // folder is listed once and its names kept, and a folder once found is kept with the pieces that led to it,
 // so that the thousands of files of a draw cost little more than opening them.
 class FolderNames {
-    // Names are looked up as views, so that a lookup copies no name.
+    // Names are looked up as views, so that a lookup copies no name, and hashed eight bytes at a time: a
+    // draw looks up thousands of names of a dozen bytes.
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+        std::size_t operator()(std::string_view name) const;
     };
     using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
     template <typename Value>

@@ -36,14 +36,15 @@ void ReadLinkLevelsAndPoints(TestRecord& record, const DataRoot& root) {
         const Text& set = record.LinkSets[row];
         const Int16 number = record.LinkNumbers[row];
 
-        DataFolder& levels = folders.Of(set, 0);
+        SetFolders::Set& setFolders = folders.Find(set);
+        DataFolder& levels = folders.Folder(setFolders, 0);
         const QuestionFileName levelName(kLevelFolder, number);
         const std::string_view levelFile = levels.Entry(levelName.View());
         levels.PathOf(levelFile, record.LevelFilePath);
         levels.Read(levelFile, content);
         record.LinkLevels[row] = ListReader::FirstItem(content);
 
-        DataFolder& points = folders.Of(set, 1);
+        DataFolder& points = folders.Folder(setFolders, 1);
         const QuestionFileName pointsName(kPointsFolder, number);
         points.Read(points.Entry(pointsName.View()), content);
         record.LinkPoints[row] = ListReader::FirstItem(content);

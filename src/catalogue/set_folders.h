@@ -21,18 +21,23 @@ class SetFolders {
     // `kinds` are the names of the folders under a set, held by the caller as long as this object.
     SetFolders(const DataRoot& root, std::span<const std::string_view> kinds);
 
-    // The folder kinds[kind] of `set`; a set name that would leave the tree is a FileNotFound error.
-    DataFolder& Of(std::string_view set, std::size_t kind);
+    // The folders of one set, each opened when first asked for.
+    class Set {
+        friend class SetFolders;
+        std::string name_;
+        bool used_ = false;
+        std::vector<std::optional<DataFolder>> folders_;
+    };
+
+    // The folders of `set`, valid until another set is asked for; a set name that would leave the tree is a
+    // FileNotFound error.
+    Set& Find(std::string_view set);
+    // The folder kinds[kind] of a set.
+    DataFolder& Folder(Set& set, std::size_t kind);
+    DataFolder& Of(std::string_view set, std::size_t kind) { return Folder(Find(set), kind); }
 
   private:
-    struct Set {
-        std::string name;
-        bool used = false;
-        std::vector<std::optional<DataFolder>> folders;
-    };
     static constexpr std::size_t kSetsKept = 8;
-
-    Set& Find(std::string_view set);
 
     const DataRoot& root_;
     std::span<const std::string_view> kinds_;
