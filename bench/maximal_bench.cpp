@@ -13,11 +13,9 @@
 #include <iostream>
 #include <memory>
 
-#include "bank/bank_paths.h"
 #include "bank/load_questions.h"
-#include "catalogue/catalogue_files.h"
 #include "catalogue/draw.h"
-#include "maximal/maximal_bank.h"
+#include "maximal/maximal_steps.h"
 #include "maximal/plain_reads.h"
 #include "program/register_windows.h"
 #include "qt/binder.h"
@@ -29,20 +27,6 @@ namespace virav::bench {
 namespace {
 
 MaximalBank* bank = nullptr;
-
-std::unique_ptr<TestRecord> DefinedTest(const DataRoot& root) {
-    auto record = std::make_unique<TestRecord>();
-    record->CategoryName = kCategory;
-    ReadTestDefinition(*record, root, kCategory, kTest);
-    return record;
-}
-
-std::unique_ptr<TestRecord> DrawnTest(const DataRoot& root) {
-    auto record = DefinedTest(root);
-    SeededRandom random(bank->seed);
-    PrepareTest(*record, root, kTest, random);
-    return record;
-}
 
 void PrepareMaximalTest(benchmark::State& state) {
     const DataRoot root(bank->dataRoot);
@@ -58,21 +42,15 @@ void PrepareMaximalTest(benchmark::State& state) {
 // disabled list.
 void PrepareMaximalTestFloor(benchmark::State& state) {
     const DataRoot root(bank->dataRoot);
-    auto record = DrawnTest(root);
-    std::vector<std::string> paths{root.QuestionLinks(kCategory, kTest), root.TestData(kCategory, kTest),
-                                   root.DisabledList()};
-    for (long long row = 0; row < kLinks; ++row) {
-        paths.push_back(root.LevelFile(record->LinkSets[row], record->LinkNumbers[row]));
-        paths.push_back(root.PointsFile(record->LinkSets[row], record->LinkNumbers[row]));
-    }
+    const PlainReads files = DrawFiles(root, *DrawnTest(root, *bank));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadPlainly(paths));
+        benchmark::DoNotOptimize(files.Read());
     }
 }
 
 void LoadMaximalTest(benchmark::State& state) {
     const DataRoot root(bank->dataRoot);
-    auto record = DrawnTest(root);
+    auto record = DrawnTest(root, *bank);
     for (auto _ : state) {
         LoadTestQuestions(*record, root);
         benchmark::DoNotOptimize(record->QuestionTexts[0].data());
@@ -81,15 +59,9 @@ void LoadMaximalTest(benchmark::State& state) {
 
 void LoadMaximalTestFloor(benchmark::State& state) {
     const DataRoot root(bank->dataRoot);
-    auto record = DrawnTest(root);
-    std::vector<std::string> paths;
-    for (long long slot = 0; slot < bank->drawnQuestions; ++slot) {
-        for (BankText text : kBankTexts) {
-            paths.push_back(BankFile(root, record->QuestionSets[slot], record->QuestionNumbers[slot], text));
-        }
-    }
+    const PlainReads files = LoadFiles(root, *DrawnTest(root, *bank), bank->drawnQuestions);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadPlainly(paths));
+        benchmark::DoNotOptimize(files.Read());
     }
 }
 

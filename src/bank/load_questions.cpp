@@ -1,10 +1,10 @@
 #include "bank/load_questions.h"
 
 #include <array>
-#include <functional>
 
 #include "bank/bank_paths.h"
 #include "bank/unscramble.h"
+#include "catalogue/set_folders.h"
 #include "platform/whole_file.h"
 #include "record/numeric.h"
 
@@ -23,35 +23,39 @@ std::array<TextArray<1500>*, 6> SlotTexts(TestRecord& record) {
             &record.AnswerCTexts,  &record.AnswerDTexts, &record.CorrectLetters};
 }
 
-void Unscramble(TestRecord& record, Text& text) {
-    record.KeyLength = static_cast<Int16>(kBankKey.size());
-    UnscrambleText(text, kBankKey);
-}
-
 }  // namespace
 
 void LoadTestQuestions(TestRecord& record, const DataRoot& root) {
     const auto paths = PathFields(record);
     const auto texts = SlotTexts(record);
+    SetFolders folders(root, kBankFolders);
     long long loaded = 0;
     for (record.LoopIndex = 0; record.LoopIndex <= kLastSlot; ++record.LoopIndex) {
         const long long slot = record.LoopIndex;
         if (record.QuestionLevels[slot].empty()) {
             break;
         }
-        std::array<std::filesystem::path, kBankTexts.size()> files;
+        // The slot's six paths are in the record before its first file is read.
+        std::array<QuestionFileName, kBankTexts.size()> names;
+        std::array<std::string_view, kBankTexts.size()> entries;
+        std::array<DataFolder*, kBankTexts.size()> kindFolders{};
+        SetFolders::Set& setFolders = folders.Find(record.QuestionSets[slot]);
         for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
-            files[kind] = BankFile(root, record.QuestionSets[slot], record.QuestionNumbers[slot], kBankTexts[kind]);
-            *paths[kind] = files[kind].native();
+            kindFolders[kind] = &folders.Folder(setFolders, kind);
+            names[kind] = QuestionFileName(kBankFilePrefixes[kind], record.QuestionNumbers[slot]);
+            entries[kind] = kindFolders[kind]->Entry(names[kind].View());
+            kindFolders[kind]->PathOf(entries[kind], *paths[kind]);
         }
         for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
-            (*texts[kind])[slot] = ReadWholeFile(files[kind]);
+            kindFolders[kind]->Read(entries[kind], (*texts[kind])[slot]);
         }
         loaded = slot + 1;
     }
+    const Scrambler bankKey(kBankKey);
+    record.KeyLength = loaded > 0 ? static_cast<Int16>(kBankKey.size()) : record.KeyLength;
     for (long long slot = 0; slot < loaded; ++slot) {
         for (TextArray<1500>* text : texts) {
-            Unscramble(record, (*text)[slot]);
+            bankKey.Apply((*text)[slot]);
         }
     }
 }

@@ -1,5 +1,10 @@
 #include "catalogue/data_root.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <stdexcept>
+
 #include "record/numeric.h"
 #include "record/run_error.h"
 
@@ -21,42 +26,58 @@ std::string FileNumber(long long questionNumber) {
     return DecimalText(ToInt16(double(questionNumber) - 1));
 }
 
-namespace {
-
-void AppendPiece(std::string& path, std::string_view piece) {
-    if (!path.empty() && path.back() != fs::path::preferred_separator) {
-        path += fs::path::preferred_separator;
+QuestionFileName::QuestionFileName(std::string_view prefix, long long questionNumber) {
+    constexpr std::string_view kExtension = ".txt";
+    constexpr std::size_t kLongestNumber = 6;  // "-32768"
+    if (prefix.size() > sizeof text_ - kLongestNumber - kExtension.size()) {
+        throw std::length_error("file name prefix too long");
     }
-    path += piece;
+    char* end = std::copy(prefix.begin(), prefix.end(), text_);
+    // The number less one in 16 bits; beyond them the conversion gives the Overflow error.
+    const long long fileNumber = questionNumber - 1;
+    const std::int16_t number = fileNumber >= INT16_MIN && fileNumber <= INT16_MAX
+                                    ? static_cast<std::int16_t>(fileNumber)
+                                    : ToInt16(double(questionNumber) - 1);
+    end = std::to_chars(end, text_ + sizeof text_, number).ptr;
+    end = std::copy(kExtension.begin(), kExtension.end(), end);
+    size_ = static_cast<std::size_t>(end - text_);
 }
 
-}  // namespace
-
-fs::path DataRoot::Find(std::initializer_list<std::string_view> pieces) const {
-    // Joined as a string and made a path once: a path takes itself apart again at every join, which cost
-    // more than opening the file did for the thousands of small files of a draw.
-    const auto last = pieces.end() - 1;
-    std::string folderKey;
-    for (auto piece = pieces.begin(); piece != last; ++piece) {
-        folderKey.append(*piece).push_back('\0');
+FolderNames::Folder* DataRoot::Locate(const std::string_view* first, const std::string_view* last,
+                                      std::string& path) const {
+    // Joined as a string and made a path, if at all, once: a path takes itself apart again at every join,
+    // which cost more than opening the file did for the thousands of small files of a draw.
+    std::string key;
+    for (const std::string_view* piece = first; piece != last; ++piece) {
+        key.append(*piece).push_back('\0');
     }
-    if (FolderNames::Folder* folder = names_->KnownFolder(folderKey)) {
-        std::string path = folder->Path();
-        const std::string_view entry = names_->Resolve(*folder, *last);
-        AppendPiece(path, entry.empty() ? *last : entry);
-        return fs::path(std::move(path));
+    if (FolderNames::Folder* folder = names_->KnownFolder(key)) {
+        path = folder->Path();
+        return folder;
     }
-    std::string path = root_.native();
+    path = root_.native();
     bool resolving = true;
-    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+    for (const std::string_view* piece = first; piece != last; ++piece) {
         const std::string_view entry = resolving ? names_->Resolve(path, *piece) : std::string_view();
         resolving = !entry.empty();
-        AppendPiece(path, resolving ? entry : *piece);
-        if (piece + 1 == last && resolving) {
-            names_->RememberFolder(std::move(folderKey), path);
-        }
+        AppendPathPiece(path, resolving ? entry : *piece);
     }
+    return resolving ? &names_->RememberFolder(std::move(key), path) : nullptr;
+}
+
+fs::path DataRoot::Find(std::initializer_list<std::string_view> pieces) const {
+    const std::string_view* last = pieces.end() - 1;
+    std::string path;
+    FolderNames::Folder* folder = Locate(pieces.begin(), last, path);
+    const std::string_view entry = folder != nullptr ? names_->Resolve(*folder, *last) : std::string_view();
+    AppendPathPiece(path, entry.empty() ? *last : entry);
     return fs::path(std::move(path));
+}
+
+DataFolder DataRoot::OpenFolder(std::initializer_list<std::string_view> pieces) const {
+    std::string path;
+    FolderNames::Folder* folder = Locate(pieces.begin(), pieces.end(), path);
+    return DataFolder(*names_, folder, std::move(path));
 }
 
 fs::path DataRoot::CategoryList() const {
@@ -94,13 +115,13 @@ fs::path DataRoot::QuestionSetFolder(std::string_view set) const {
 }
 
 fs::path DataRoot::LevelFile(std::string_view set, long long number) const {
-    return Find(
-        {"QuestionSet", SafeName(set, "question set"), "Level", "Level" + FileNumber(number) + ".txt"});
+    return Find({"QuestionSet", SafeName(set, "question set"), kLevelFolder,
+                 QuestionFileName(kLevelFolder, number).View()});
 }
 
 fs::path DataRoot::PointsFile(std::string_view set, long long number) const {
-    return Find(
-        {"QuestionSet", SafeName(set, "question set"), "Points", "Points" + FileNumber(number) + ".txt"});
+    return Find({"QuestionSet", SafeName(set, "question set"), kPointsFolder,
+                 QuestionFileName(kPointsFolder, number).View()});
 }
 
 fs::path DataRoot::DisabledList() const {

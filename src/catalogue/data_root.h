@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/data_folder.h"
 #include "catalogue/folder_names.h"
 
 namespace virav {
@@ -24,6 +25,10 @@ class DataRoot {
     // The root joined with `pieces`, each one the entry of its folder that it stands for; from the first
     // piece that names nothing on, the pieces are kept as given, so that the path names the missing file.
     std::filesystem::path Find(std::initializer_list<std::string_view> pieces) const;
+
+    // The folder that `pieces` lead to, resolved as Find resolves them and held open to read many of its
+    // files; the folder need not exist (its files are then missing).
+    DataFolder OpenFolder(std::initializer_list<std::string_view> pieces) const;
 
     // Told of every name that the tree spells only in other letter case.
     void ObserveCaseMatches(FolderNames::CaseMatchObserver observer) const {
@@ -56,6 +61,12 @@ class DataRoot {
     std::filesystem::path QuestionSetFolder(std::string_view set) const;
 
   private:
+    // The folder that the pieces from `first` to `last` lead to, its path put into `path`: known before, or
+    // resolved piece by piece and remembered. nullptr when a piece names nothing; `path` then holds the
+    // pieces resolved so far and the rest as given.
+    FolderNames::Folder* Locate(const std::string_view* first, const std::string_view* last,
+                                std::string& path) const;
+
     // A file of the folder, or the folder itself when `file` is empty.
     std::filesystem::path InTestFolder(std::string_view category, std::string_view test,
                                        std::string_view file) const;
@@ -71,5 +82,22 @@ std::string_view SafeName(std::string_view name, std::string_view what);
 
 // Bank, level and points files of question k are numbered k - 1, in 16-bit arithmetic.
 std::string FileNumber(long long questionNumber);
+
+// "<prefix><k - 1>.txt", the name of a bank, level or points file of question k in its folder, kept in place
+// so that naming the thousands of files of a draw allocates nothing.
+class QuestionFileName {
+  public:
+    QuestionFileName() = default;
+    QuestionFileName(std::string_view prefix, long long questionNumber);
+    std::string_view View() const { return {text_, size_}; }
+
+  private:
+    char text_[40] = {};
+    std::size_t size_ = 0;
+};
+
+// The folders and file-name prefixes of a question's level and points files.
+inline constexpr std::string_view kLevelFolder = "Level";
+inline constexpr std::string_view kPointsFolder = "Points";
 
 }  // namespace virav

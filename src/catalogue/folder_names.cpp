@@ -1,6 +1,8 @@
 #include "catalogue/folder_names.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 #include "record/run_error.h"
@@ -34,6 +36,34 @@ bool Exists(const fs::path& path) {
 }
 
 }  // namespace
+
+std::size_t FolderNames::NameHash::operator()(std::string_view name) const {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = name.size() * kMultiplier;
+    auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    };
+    auto wordAt = [&name](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + at, sizeof word);
+        return word;
+    };
+    if (name.size() >= sizeof(std::uint64_t)) {
+        std::size_t at = 0;
+        for (; at + sizeof(std::uint64_t) < name.size(); at += sizeof(std::uint64_t)) {
+            mix(wordAt(at));
+        }
+        mix(wordAt(name.size() - sizeof(std::uint64_t)));  // the last word, overlapping the one before
+    } else {
+        std::uint64_t word = 0;
+        for (const char c : name) {
+            word = word << 8 | static_cast<unsigned char>(c);
+        }
+        mix(word);
+    }
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
 
 std::string FoldCase(std::string_view name) {
     std::string folded(name);
@@ -73,18 +103,18 @@ FolderNames::Folder* FolderNames::KnownFolder(const std::string& key) {
     return known == folders_.end() ? nullptr : &known->second;
 }
 
-void FolderNames::RememberFolder(std::string key, std::string path) {
-    folders_.emplace(std::move(key), Folder(std::move(path)));
+FolderNames::Folder& FolderNames::RememberFolder(std::string key, std::string path) {
+    return folders_.emplace(std::move(key), Folder(std::move(path))).first->second;
 }
 
 std::string_view FolderNames::ResolveIn(Listing& listing, const std::string& folder, std::string_view name) {
-    const std::string exact(name);
-    if (listing.names.count(exact) != 0) {
+    if (listing.names.find(name) != listing.names.end()) {
         return name;
     }
-    if (const auto known = listing.caseMatches.find(exact); known != listing.caseMatches.end()) {
+    if (const auto known = listing.caseMatches.find(name); known != listing.caseMatches.end()) {
         return known->second;
     }
+    const std::string exact(name);
     // An entry made after the folder was listed is still found when it is spelt exactly.
     const fs::path folderPath(folder);
     if (Exists(folderPath / exact)) {

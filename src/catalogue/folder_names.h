@@ -16,13 +16,23 @@ namespace virav {
 // folder is listed once and its names kept, and a folder once found is kept with the pieces that led to it,
 // so that the thousands of files of a draw cost little more than opening them.
 class FolderNames {
+    // Names are looked up as views, so that a lookup copies no name, and hashed eight bytes at a time: a
+    // draw looks up thousands of names of a dozen bytes.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+    template <typename Value>
+    using NameMap = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+
     struct Listing {
         // Every entry as it is spelt, looked at first.
-        std::unordered_set<std::string> names;
+        NameSet names;
         // Folded name -> every entry that folds to it.
-        std::unordered_map<std::string, std::vector<std::string>> byFoldedName;
+        NameMap<std::vector<std::string>> byFoldedName;
         // Names from the data already found by ignoring letter case -> the entry found.
-        std::unordered_map<std::string, std::string> caseMatches;
+        NameMap<std::string> caseMatches;
     };
 
   public:
@@ -50,7 +60,7 @@ class FolderNames {
 
     // The folder found before at the end of the pieces that `key` names, or nullptr; RememberFolder keeps one.
     Folder* KnownFolder(const std::string& key);
-    void RememberFolder(std::string key, std::string path);
+    Folder& RememberFolder(std::string key, std::string path);
 
     void ObserveCaseMatches(CaseMatchObserver observer) { observer_ = std::move(observer); }
 

@@ -14,61 +14,74 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+void SkipBlanks(std::string_view content, std::size_t& position) {
+    while (position < content.size() && IsBlank(content[position])) {
+        ++position;
+    }
+}
+
+// Consumes the comma or line end that closes an item; CR LF counts as one line end.
+void SkipLineEnd(std::string_view content, std::size_t& position) {
+    if (position >= content.size()) {
+        return;
+    }
+    const char closing = content[position++];
+    if (closing == '\r' && position < content.size() && content[position] == '\n') {
+        ++position;
+    }
+}
+
+std::string_view RawUnquotedItem(std::string_view content, std::size_t& position) {
+    const std::size_t start = position;
+    while (position < content.size() && content[position] != ',' && !IsLineEnd(content[position])) {
+        ++position;
+    }
+    std::string_view item = content.substr(start, position - start);
+    while (!item.empty() && IsBlank(item.back())) {
+        item.remove_suffix(1);
+    }
+    SkipLineEnd(content, position);
+    return item;
+}
+
+// The item at `position`, a view into `content`; `position` moves past it and its delimiter.
+std::string_view ReadItem(std::string_view content, std::size_t& position) {
+    if (position >= content.size()) {
+        throw RunError(ErrorKind::ReadPastEnd, "Input past end of file");
+    }
+    SkipBlanks(content, position);
+    if (position < content.size() && content[position] == '"') {
+        const std::size_t start = ++position;
+        const std::size_t closing = content.find('"', start);
+        const std::size_t end = closing == std::string_view::npos ? content.size() : closing;
+        position = end == content.size() ? end : end + 1;
+        RawUnquotedItem(content, position);  // whatever follows the closing quote up to the delimiter is dropped
+        return content.substr(start, end - start);
+    }
+    return RawUnquotedItem(content, position);
+}
+
 }  // namespace
 
 ListReader ListReader::Open(const std::filesystem::path& path) {
     return ListReader(ReadWholeFile(path));
 }
 
-void ListReader::SkipBlanks() {
-    while (position_ < content_.size() && IsBlank(content_[position_])) {
-        ++position_;
-    }
-}
-
-// Consumes the comma or line end that closes an item; CR LF counts as one line end.
-void ListReader::SkipLineEnd() {
-    if (position_ >= content_.size()) {
-        return;
-    }
-    const char closing = content_[position_++];
-    if (closing == '\r' && position_ < content_.size() && content_[position_] == '\n') {
-        ++position_;
-    }
-}
-
-std::string_view ListReader::RawUnquotedItem() {
-    const std::size_t start = position_;
-    while (position_ < content_.size() && content_[position_] != ',' && !IsLineEnd(content_[position_])) {
-        ++position_;
-    }
-    std::string_view item(content_.data() + start, position_ - start);
-    while (!item.empty() && IsBlank(item.back())) {
-        item.remove_suffix(1);
-    }
-    SkipLineEnd();
-    return item;
+std::string_view ListReader::FirstItem(std::string_view content) {
+    std::size_t position = 0;
+    return ReadItem(content, position);
 }
 
 std::string ListReader::ReadText() {
-    if (AtEnd()) {
-        throw RunError(ErrorKind::ReadPastEnd, "Input past end of file");
-    }
-    SkipBlanks();
-    if (position_ < content_.size() && content_[position_] == '"') {
-        const std::size_t start = ++position_;
-        const std::size_t closing = content_.find('"', start);
-        const std::size_t end = closing == std::string::npos ? content_.size() : closing;
-        std::string item = content_.substr(start, end - start);
-        position_ = end == content_.size() ? end : end + 1;
-        RawUnquotedItem();  // whatever follows the closing quote up to the delimiter is not part of the item
-        return item;
-    }
-    return std::string(RawUnquotedItem());
+    return std::string(ReadItem(content_, position_));
 }
 
 std::int16_t ListReader::ReadNumber() {
-    return ToInt16(LeadingNumber(ReadText()));
+    return ToInt16(LeadingNumber(ReadItem(content_, position_)));
+}
+
+std::string_view ListReader::ReadTextView() {
+    return ReadItem(content_, position_);
 }
 
 }  // namespace virav

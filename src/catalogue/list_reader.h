@@ -26,12 +26,14 @@ class ListReader {
     bool AtEnd() const { return position_ >= content_.size(); }
     std::string ReadText();
     std::int16_t ReadNumber();
+    // The next text item as a view into the reader's content, valid as long as the reader.
+    std::string_view ReadTextView();
+
+    // The first item of `content` (a view into it), for the files of one item; an empty content is a
+    // ReadPastEnd error.
+    static std::string_view FirstItem(std::string_view content);
 
   private:
-    void SkipBlanks();
-    void SkipLineEnd();
-    std::string_view RawUnquotedItem();
-
     std::string content_;
     std::size_t position_ = 0;
 };

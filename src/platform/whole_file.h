@@ -27,6 +27,12 @@ struct FileRead {
 // data file is refused at once instead of waiting for a writer or reading without end.
 FileRead TryReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit);
 
+// The same for the entry `name` of an open folder (`folder` its descriptor; AT_FDCWD and a path for the
+// working folder), read into `into`, whose storage is reused, so that a step reading thousands of small files
+// allocates nothing per file. `into` is empty after a fault; `cause`, when given, says why.
+FileFault ReadWholeFileAt(int folder, const char* name, std::uintmax_t limit, std::string& into,
+                          std::string* cause = nullptr);
+
 // The same; any fault is a FileNotFound error, as for a missing file.
 std::string ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit = kTextFileLimit);
 

@@ -1,6 +1,7 @@
 #include "record/numeric.h"
 
-#include <cctype>
+#include <locale.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -14,40 +15,9 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Length of the number at the start of text (after any sign), 0 when there is none.
-std::size_t NumberLength(std::string_view text) {
-    std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        ++at;
-    }
-    std::size_t digits = 0;
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
-        ++at;
-        ++digits;
-    }
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
-            ++at;
-            ++digits;
-        }
-    }
-    if (digits == 0) {
-        return 0;
-    }
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        std::size_t exponent = at + 1;
-        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
-            ++exponent;
-        }
-        if (exponent < text.size() && std::isdigit(static_cast<unsigned char>(text[exponent]))) {
-            at = exponent;
-            while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
-                ++at;
-            }
-        }
-    }
-    return at;
+// Only the ASCII digits, whatever the locale says.
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 std::string_view SkipBlanks(std::string_view text) {
@@ -57,8 +27,71 @@ std::string_view SkipBlanks(std::string_view text) {
     return text;
 }
 
-double Parse(std::string_view number) {
-    return std::strtod(std::string(number).c_str(), nullptr);
+// The digits of a number that a double holds exactly, and the powers of ten it holds exactly.
+constexpr int kExactDigits = 15;
+constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The number at the start of a text: an optional sign, digits, a '.' fraction and an exponent.
+struct LeadingDigits {
+    std::size_t length = 0;  // 0 when there is no number
+    bool exact = false;      // `value` is the number
+    double value = 0;
+};
+
+// Nearly every number of the data files is a few digits long, with or without a fraction and without an
+// exponent. Its digits make a whole number that a double holds exactly and the fraction divides it by a power
+// of ten that a double holds exactly, so the one rounding of the division gives the nearest double, as the C
+// library's reading does; any other number is left to the library.
+LeadingDigits Scan(std::string_view text) {
+    LeadingDigits number;
+    std::size_t at = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        ++at;
+    }
+    double digits = 0;
+    int digitCount = 0, fractionDigits = 0;
+    for (; at < text.size() && IsDigit(text[at]); ++at, ++digitCount) {
+        digits = digits * 10 + (text[at] - '0');
+    }
+    if (at < text.size() && text[at] == '.') {
+        for (++at; at < text.size() && IsDigit(text[at]); ++at, ++digitCount, ++fractionDigits) {
+            digits = digits * 10 + (text[at] - '0');
+        }
+    }
+    if (digitCount == 0) {
+        return number;
+    }
+    bool exponent = false;
+    if (at + 1 < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponentAt = at + 1;
+        if (exponentAt < text.size() && (text[exponentAt] == '+' || text[exponentAt] == '-')) {
+            ++exponentAt;
+        }
+        if (exponentAt < text.size() && IsDigit(text[exponentAt])) {
+            exponent = true;
+            for (at = exponentAt; at < text.size() && IsDigit(text[at]); ++at) {
+            }
+        }
+    }
+    number.length = at;
+    number.exact = !exponent && digitCount <= kExactDigits;
+    if (number.exact) {
+        const double value = digits / kPowersOfTen[fractionDigits];
+        number.value = negative ? -value : value;
+    }
+    return number;
+}
+
+// The number that Scan found, as the C library reads it in the "C" locale: the data files write "4.5"
+// whatever the user's locale (which the toolkit installs) calls its decimal point.
+double ValueOf(const LeadingDigits& number, std::string_view text) {
+    if (number.exact) {
+        return number.value;
+    }
+    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return ::strtod_l(std::string(text.substr(0, number.length)).c_str(), nullptr, cLocale);
 }
 
 }  // namespace
@@ -91,8 +124,8 @@ std::int32_t ToInt32(double value) {
 
 double LeadingNumber(std::string_view text) {
     text = SkipBlanks(text);
-    const std::size_t length = NumberLength(text);
-    return length == 0 ? 0.0 : Parse(text.substr(0, length));
+    const LeadingDigits number = Scan(text);
+    return number.length == 0 ? 0.0 : ValueOf(number, text);
 }
 
 double WholeNumber(std::string_view text) {
@@ -100,12 +133,12 @@ double WholeNumber(std::string_view text) {
     while (!trimmed.empty() && IsBlank(trimmed.back())) {
         trimmed.remove_suffix(1);
     }
-    const std::size_t length = NumberLength(trimmed);
-    if (length == 0 || length != trimmed.size()) {
+    const LeadingDigits number = Scan(trimmed);
+    if (number.length == 0 || number.length != trimmed.size()) {
         throw RunError(ErrorKind::TypeMismatch,
                        "Type mismatch: \"" + std::string(text) + "\" is not a number");
     }
-    const double value = Parse(trimmed);
+    const double value = ValueOf(number, trimmed);
     if (!std::isfinite(value)) {
         throw RunError(ErrorKind::Overflow, "Overflow: \"" + std::string(text) + "\" is out of range");
     }

@@ -24,6 +24,8 @@ TEST(UnscrambleText, IsItsOwnInverseAndWrapsTheKey) {
         {"the 14th character uses key character 1 again", "ABCDEFGHIJKLMN"},
         {"line ends and bytes beyond ASCII", "Wind 270\xb0/15 kt\r\n\x93quoted\x94 caf\xe9"},
         {"empty", ""},
+        {"longer than the key taken eight at a time, word by word and then a tail",
+         std::string(250, 'A') + "\x01\xff tail"},
     };
     for (const Case& c : cases) {
         std::string text = c.plain;

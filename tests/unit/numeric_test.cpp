@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "record/run_error.h"
 
 namespace virav {
@@ -40,6 +43,20 @@ TEST(LeadingNumber, TakesTheNumericStartOrZero) {
          {Case{"12", 12}, Case{"  3", 3}, Case{"2abc", 2}, Case{"", 0}, Case{"abc", 0}, Case{"-4.5x", -4.5},
           Case{"1.5e1", 15}, Case{"7e", 7}, Case{".5", 0.5}, Case{"+2", 2}, Case{"-", 0}}) {
         EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
+// The short numbers of the data files are read without the C library; every number must come out as the
+// library reads it in the "C" locale, to the last bit.
+TEST(LeadingNumber, ReadsEveryNumberAsTheCLibraryDoes) {
+    for (const char* text :
+         {"0.1", "0.3", "2.675", "-0", "-0.0", "+7", "5.", ".5", "-.5e-3", "0.000001", "3.14159265358979",
+          "123456789012345", "1234567890123456", "9007199254740993", "0000000000000000001.5",
+          "1.7976931348623157e308", "1e400", "-1e400", "1e-400", "4.9e-324", "99999999999999999999.9"}) {
+        const double expected = std::strtod(text, nullptr);
+        const double read = LeadingNumber(text);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
+            << text << ": " << read << " against " << expected;
     }
 }
 

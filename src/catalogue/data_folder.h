@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "catalogue/folder_names.h"
+#include "platform/posix_file.h"
+#include "platform/whole_file.h"
+
+namespace virav {
+
+// A folder of the data tree held open while a step reads many of its files, as the draw and the load do. The
+// folder is found once; each file's name is looked up in the folder's listing as DataRoot::Find looks up the
+// last piece of a path, and each file is opened relative to the folder, so that the system walks only the
+// file's own name. The folder is held only as long as this object, so that a folder rebuilt beside the old
+// one and swapped in between two steps is what the next step reads.
+class DataFolder {
+  public:
+    // The entry that `name` stands for: the entry of the folder spelt so or, failing that, spelt so ignoring
+    // letter case; `name` itself when the folder has none (the view then is `name`).
+    std::string_view Entry(std::string_view name);
+
+    // The path of `entry` as DataRoot::Find gives it, written over `path` (its storage reused).
+    void PathOf(std::string_view entry, std::string& path) const;
+
+    // Reads `entry` whole into `into` (its storage reused); any fault is a FileNotFound error naming its path,
+    // as ReadWholeFile gives it.
+    void Read(std::string_view entry, std::string& into, std::uintmax_t limit = kTextFileLimit) const;
+
+  private:
+    friend class DataRoot;
+    DataFolder(FolderNames& names, FolderNames::Folder* folder, std::string path);
+
+    FolderNames* names_;
+    FolderNames::Folder* folder_;  // nullptr when a piece of the folder's path names nothing
+    std::string path_;             // resolved as far as it could be, then as given
+    FileDescriptor descriptor_;    // not open when the folder could not be opened: its files are opened by path
+};
+
+// `piece` added to `path` after a separator, unless the path ends in one.
+void AppendPathPiece(std::string& path, std::string_view piece);
+
+}  // namespace virav
