@@ -49,7 +49,8 @@ struct DecodedPicture {
     virtual ~DecodedPicture() = default;
 };
 
-// A decoded picture: the JPEG bytes as shown and the picture's own size.
+// A decoded picture: the JPEG bytes as read and the picture's own size. A picture the program draws itself
+// has no bytes; its decoded image is the picture.
 struct Picture {
     std::string jpegBytes;
     int widthPixels = 0;
