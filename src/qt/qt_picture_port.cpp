@@ -1,9 +1,6 @@
 #include "qt/qt_picture_port.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
-#include <QImageWriter>
 
 #include "qt/product_picture.h"
 
@@ -23,18 +20,12 @@ std::shared_ptr<const Picture> QtPicturePort::Decode(std::string jpegBytes) {
 
 std::shared_ptr<const Picture> QtPicturePort::ProductPicture() {
     if (!productPicture_) {
-        const QImage image = DrawProductPicture();
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpg");
-        writer.setQuality(92);
-        if (!writer.write(image)) {
-            return nullptr;
-        }
+        // Drawn, not read: the image is all there is, and nothing asks for it as a JPEG. Encoding it here
+        // would load the image format plugins and their codec libraries into every start, for nothing.
+        QImage image = DrawProductPicture();
+        const int width = image.width(), height = image.height();
         productPicture_ = std::make_shared<const Picture>(
-            Picture{std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), image.width(),
-                    image.height(), std::make_shared<const QtDecodedPicture>(image)});
+            Picture{std::string(), width, height, std::make_shared<const QtDecodedPicture>(std::move(image))});
     }
     return productPicture_;
 }

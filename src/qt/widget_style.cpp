@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <map>
 #include <variant>
 
 namespace virav {
@@ -10,7 +11,7 @@ namespace {
 
 // Free faces drawn to the same metrics (or, for Garamond, the same old-style cut) stand in for the Windows
 // faces of the designs where those are not installed, so that captions fill their boxes as designed.
-QString FaceFor(const std::string& name) {
+QString LookUpFaceFor(const std::string& name) {
     const QString face = QString::fromStdString(name);
     if (QFontDatabase::hasFamily(face)) {
         return face;
@@ -34,6 +35,18 @@ QString FaceFor(const std::string& name) {
         }
     }
     return face;
+}
+
+// Asking the font database whether a family is installed goes through fontconfig's substitution rules every
+// time, about a million instructions a question, and every control asks for its face. The program adds no
+// fonts of its own, so the installed families do not change while it runs: each design name is looked up once.
+const QString& FaceFor(const std::string& name) {
+    static std::map<std::string, QString, std::less<>> faces;
+    auto found = faces.find(name);
+    if (found == faces.end()) {
+        found = faces.emplace(name, LookUpFaceFor(name)).first;
+    }
+    return found->second;
 }
 
 struct Roles {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include "gui_fixture.h"
+#include "qt/product_picture.h"
 #include "record/run_error.h"
 
 namespace virav::testing {
@@ -115,10 +117,11 @@ TEST_F(GuiTest, AnImageTakesThePictureSizeUnlessStretched) {
 // The picture port hands its decoded image on so that a figure is decoded once; a picture that comes without
 // one (another port's) is decoded from its bytes.
 TEST_F(GuiTest, APictureWithoutItsDecodedImageIsDecodedFromItsBytes) {
-    const std::shared_ptr<const Picture> decoded = pictures.ProductPicture();
-    ASSERT_NE(decoded->decoded, nullptr);
-    const auto bytesOnly = std::make_shared<const Picture>(
-        Picture{decoded->jpegBytes, decoded->widthPixels, decoded->heightPixels, nullptr});
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(DrawProductPicture().save(&buffer, "JPG"));
+    const auto bytesOnly = std::make_shared<const Picture>(Picture{jpeg.toStdString(), 211, 130, nullptr});
     AddWindow("Form4", [&bytesOnly](Window& window) {
         window.rect = {0, 0, 6000, 4500};
         window.Add(ControlKind::Image, "Image1", {150, 150, 300, 300}).picture = bytesOnly;

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "qt/product_picture.h"
 #include "qt/qt_picture_port.h"
 
 namespace virav {
@@ -45,7 +46,8 @@ TEST(QtPicturePort, RefusesWhatIsNotAJpeg) {
     }
 }
 
-TEST(QtPicturePort, TheProductPictureIsAJpegOfTheDesignedSizeMadeOnce) {
+// The product picture is drawn, not read: it carries its image at the designed size and is made once.
+TEST(QtPicturePort, TheProductPictureCarriesItsDrawnImageAndIsMadeOnce) {
     QtPicturePort port;
 
     const auto picture = port.ProductPicture();
@@ -53,10 +55,11 @@ TEST(QtPicturePort, TheProductPictureIsAJpegOfTheDesignedSizeMadeOnce) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->widthPixels, 211);
     EXPECT_EQ(picture->heightPixels, 130);
-    EXPECT_EQ(port.ProductPicture(), picture);
-    const auto decoded = port.Decode(picture->jpegBytes);
+    const auto* decoded = dynamic_cast<const QtDecodedPicture*>(picture->decoded.get());
     ASSERT_NE(decoded, nullptr);
-    EXPECT_EQ(decoded->widthPixels, 211);
+    EXPECT_EQ(decoded->image.size(), QSize(211, 130));
+    EXPECT_EQ(decoded->image, DrawProductPicture()) << "shown as drawn, not through a lossy encoding";
+    EXPECT_EQ(port.ProductPicture(), picture);
 }
 
 }  // namespace
