@@ -72,10 +72,11 @@ std::uint32_t NumberWordsRarestFirst(const std::vector<std::vector<std::string>>
 
 // An entry of a keyed question: where the key's last word lies in it tells how many words it can share
 // beyond the key.
-SimilarQuestions::Entry SimilarQuestions::KeyEntry(std::uint64_t key, std::uint32_t question, std::size_t place,
-                                                   std::uint8_t keyWords) const {
+SimilarQuestions::Entry SimilarQuestions::KeyEntry(std::uint64_t key, std::uint32_t question,
+                                                   std::size_t place, std::uint8_t keyWords) const {
     const std::size_t size = words_[question].size();
-    return {key, question, static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size - 1 - place), keyWords};
+    return {key, question, static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size - 1 - place),
+            keyWords};
 }
 
 namespace {
@@ -237,8 +238,8 @@ void SimilarQuestions::SplitLongPairs() {
     if (longPairs.empty() || longPairs.size() >= kMostWordsToSplit) {
         return;
     }
-    // Every triple the questions under long pairs would have: the first two shared words are the pair, the
-    // third lies at most two places after the last place of the first.
+    // Every triple the questions under long pairs would have: the first two shared words are the pair, and a
+    // list of n words that must share k has the third among its first n - k + 3.
     std::vector<Entry> triples;
     for (const Entry& entry : entries_) {
         const auto longPair = std::lower_bound(longPairs.begin(), longPairs.end(), entry.key);
@@ -247,13 +248,15 @@ void SimilarQuestions::SplitLongPairs() {
         }
         const std::vector<std::uint32_t>& words = words_[entry.question];
         const auto second = static_cast<std::size_t>(
-            std::lower_bound(words.begin(), words.end(), static_cast<std::uint32_t>(entry.key & 0xFFFF'FFFFu) - 1) -
+            std::lower_bound(words.begin(), words.end(),
+                             static_cast<std::uint32_t>(entry.key & 0xFFFF'FFFFu) - 1) -
             words.begin());
         const std::size_t size = words.size();
         const std::size_t lastThird = size - std::max<std::size_t>(FewestSharedWith(size), 3) + 2;
         for (std::size_t third = second + 1; third <= lastThird; ++third) {
-            triples.push_back(KeyEntry(TripleKey(static_cast<std::uint32_t>(longPair - longPairs.begin()), words[third]),
-                                       entry.question, third, 3));
+            triples.push_back(
+                KeyEntry(TripleKey(static_cast<std::uint32_t>(longPair - longPairs.begin()), words[third]),
+                         entry.question, third, 3));
         }
     }
     std::sort(triples.begin(), triples.end());
@@ -272,9 +275,10 @@ void SimilarQuestions::SplitLongPairs() {
     std::vector<bool> split(longPairs.size(), false);
     std::size_t place = 0;
     for (std::size_t pair = 0; pair < longPairs.size(); ++pair) {
-        place = static_cast<std::size_t>(
-            std::lower_bound(entries_.begin() + static_cast<std::ptrdiff_t>(place), entries_.end(),
-                             Entry{longPairs[pair], 0, 0, 0, 0}) - entries_.begin());
+        place =
+            static_cast<std::size_t>(std::lower_bound(entries_.begin() + static_cast<std::ptrdiff_t>(place),
+                                                      entries_.end(), Entry{longPairs[pair], 0, 0, 0, 0}) -
+                                     entries_.begin());
         std::uint64_t run = 0;
         while (place + run < entries_.size() && entries_[place + run].key == longPairs[pair]) {
             ++run;
@@ -295,7 +299,8 @@ void SimilarQuestions::SplitLongPairs() {
             entries_.push_back(triple);
         }
     }
-    std::inplace_merge(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    std::inplace_merge(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(kept),
+                       entries_.end());
 }
 
 void SimilarQuestions::IndexEntries(std::size_t questions) {

@@ -24,7 +24,8 @@ struct Likeness {
 // its own: few questions hold it, so the questions met through it stay few however large the bank. A common
 // word is never a key alone, since the questions holding it grow with the bank; two common words of the
 // prefix together are, and two questions whose first shared word is common share that key. So each question
-// meets a bounded number of others, and only those are compared in full.
+// meets a bounded number of others, and only those are compared in full. A pair under many questions is
+// split by the third shared word where that shortens its lists.
 //
 // Questions longer than kLongestKeyed words would have too many pairs of words; they are compared directly
 // with the questions long enough to be alike to them, which a bank holds few of.
