@@ -147,6 +147,26 @@ WordLists PlantedBankWords() {
     return words;
 }
 
+// 2,000 questions of 6 to 16 words out of 60, none rare: every pair of words the questions begin with is
+// under many questions, and those pairs are split by a third word.
+WordLists CommonWordsOnly() {
+    std::mt19937 random(5);
+    WordLists words;
+    for (int index = 0; index < 2'000; ++index) {
+        std::vector<std::string> question;
+        const int length = std::uniform_int_distribution<int>(6, 16)(random);
+        for (int word = 0; word < length; ++word) {
+            const int rank =
+                static_cast<int>(std::exp(std::uniform_real_distribution<double>(0, std::log(60))(random)));
+            question.push_back("c" + std::to_string(rank));
+        }
+        std::sort(question.begin(), question.end());
+        question.erase(std::unique(question.begin(), question.end()), question.end());
+        words.push_back(std::move(question));
+    }
+    return words;
+}
+
 TEST(SimilarQuestions, FindExactlyThePairsACompareOfEveryPairFinds) {
     const struct {
         const char* bank;
@@ -154,7 +174,9 @@ TEST(SimilarQuestions, FindExactlyThePairsACompareOfEveryPairFinds) {
         // The sample bank was reviewed until no pair shared 0.4 of its words; the planted one has pairs at
         // every part.
         double mostPartFound;
-    } banks[] = {{"the sample bank", SampleBankWords(), 0.3}, {"a planted bank", PlantedBankWords(), 0.6}};
+    } banks[] = {{"the sample bank", SampleBankWords(), 0.3},
+                 {"a planted bank", PlantedBankWords(), 0.6},
+                 {"a bank of common words only", CommonWordsOnly(), 0.6}};
     const tool::Likeness likenesses[] = {{0.1, 2}, {0.2, 6}, {0.3, 3}, {0.4, 6}, {0.6, 6}};
     for (const auto& bank : banks) {
         const std::vector<SharingPair> compared = EveryPairCompared(bank.words);

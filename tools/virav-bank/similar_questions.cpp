@@ -23,6 +23,12 @@ std::uint64_t PairKey(std::uint32_t first, std::uint32_t second) {
     return (std::uint64_t{first} << 32) | (std::uint64_t{second} + 1);
 }
 
+// A long pair split by a third word: the pair's number among the long pairs, marked by the top bit, which no
+// word number reaches (see kMostWordsToSplit).
+std::uint64_t TripleKey(std::uint32_t longPair, std::uint32_t third) {
+    return (std::uint64_t{longPair | 0x8000'0000u} << 32) | (std::uint64_t{third} + 1);
+}
+
 // The words of every question as numbers, rarest first (fewest questions hold them; ties by the word, so that
 // the numbering, and with it the work, is the same on every machine), each list sorted. Also returns the
 // first number of a common word.
@@ -62,6 +68,19 @@ std::uint32_t NumberWordsRarestFirst(const std::vector<std::vector<std::string>>
     return firstCommon;
 }
 
+}  // namespace
+
+// An entry of a keyed question: where the key's last word lies in it tells how many words it can share
+// beyond the key.
+SimilarQuestions::Entry SimilarQuestions::KeyEntry(std::uint64_t key, std::uint32_t question,
+                                                   std::size_t place, std::uint8_t keyWords) const {
+    const std::size_t size = words_[question].size();
+    return {key, question, static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size - 1 - place),
+            keyWords};
+}
+
+namespace {
+
 std::size_t Bucket(std::uint32_t word) {
     return (word * std::uint32_t{2654435761u}) >> 24;
 }
@@ -90,6 +109,8 @@ SimilarQuestions::SimilarQuestions(const std::vector<std::vector<std::string>>& 
     for (std::size_t question = 0; question < words_.size(); ++question) {
         AddKeys(static_cast<std::uint32_t>(question), firstCommon);
     }
+    SortEntries();
+    SplitLongPairs();
     IndexEntries(words_.size());
 }
 
@@ -164,29 +185,125 @@ void SimilarQuestions::AddKeys(std::uint32_t question, std::uint32_t firstCommon
         return;  // too few words to be alike to anything
     }
     if (size > kLongestKeyed) {
-        entries_.push_back({kLongQuestions, question});
+        entries_.push_back({kLongQuestions, question, 0, 0, 0});
         return;
     }
     if (size >= FewestSharedWith(kLongestKeyed + 1)) {
-        entries_.push_back({kMayMatchLongQuestions, question});
+        entries_.push_back({kMayMatchLongQuestions, question, 0, 0, 0});
     }
     // The first shared word lies at or before `lastFirst`, the second at or before the place after it.
     const std::size_t lastFirst = size - fewest;
     for (std::size_t first = 0; first <= lastFirst; ++first) {
         if (words[first] < firstCommon) {
-            entries_.push_back({WordKey(words[first]), question});
+            entries_.push_back(KeyEntry(WordKey(words[first]), question, first, 1));
             continue;
         }
         for (std::size_t second = first + 1; second <= lastFirst + 1; ++second) {
-            entries_.push_back({PairKey(words[first], words[second]), question});
+            entries_.push_back(KeyEntry(PairKey(words[first], words[second]), question, second, 2));
         }
     }
 }
 
+bool SimilarQuestions::Entry::operator<(const Entry& other) const {
+    return key != other.key ? key < other.key : question < other.question;
+}
+
+void SimilarQuestions::SortEntries() {
+    std::sort(entries_.begin(), entries_.end());
+}
+
+// The questions under a pair of fairly common words grow with the bank, and each walks those after it: the
+// work under a pair grows as the square of its questions. A long pair is replaced by the pair with each word
+// that may be the third shared one, where that shortens the lists enough (copies of one question share every
+// word, and splitting their pairs would only multiply the keys).
+void SimilarQuestions::SplitLongPairs() {
+    for (const std::vector<std::uint32_t>& words : words_) {
+        if (!words.empty() && words.back() >= kMostWordsToSplit) {
+            return;
+        }
+    }
+    std::vector<std::uint64_t> longPairs;
+    for (std::size_t place = 0; place < entries_.size();) {
+        std::size_t end = place + 1;
+        while (end < entries_.size() && entries_[end].key == entries_[place].key) {
+            ++end;
+        }
+        const std::uint64_t key = entries_[place].key;
+        const bool pair = (key & 0xFFFF'FFFFu) != 0 && key < kMayMatchLongQuestions;
+        if (pair && end - place > kLongestPairRun) {
+            longPairs.push_back(key);
+        }
+        place = end;
+    }
+    if (longPairs.empty() || longPairs.size() >= kMostWordsToSplit) {
+        return;
+    }
+    // Every triple the questions under long pairs would have: the first two shared words are the pair, and a
+    // list of n words that must share k has the third among its first n - k + 3.
+    std::vector<Entry> triples;
+    for (const Entry& entry : entries_) {
+        const auto longPair = std::lower_bound(longPairs.begin(), longPairs.end(), entry.key);
+        if (longPair == longPairs.end() || *longPair != entry.key) {
+            continue;
+        }
+        const std::vector<std::uint32_t>& words = words_[entry.question];
+        const auto second = static_cast<std::size_t>(
+            std::lower_bound(words.begin(), words.end(),
+                             static_cast<std::uint32_t>(entry.key & 0xFFFF'FFFFu) - 1) -
+            words.begin());
+        const std::size_t size = words.size();
+        const std::size_t lastThird = size - std::max<std::size_t>(FewestSharedWith(size), 3) + 2;
+        for (std::size_t third = second + 1; third <= lastThird; ++third) {
+            triples.push_back(
+                KeyEntry(TripleKey(static_cast<std::uint32_t>(longPair - longPairs.begin()), words[third]),
+                         entry.question, third, 3));
+        }
+    }
+    std::sort(triples.begin(), triples.end());
+    // A pair is split when the walks under its triples come to less than half the walk under it: the walk
+    // under a list grows as its square.
+    std::vector<std::uint64_t> walkUnder(longPairs.size(), 0);
+    for (std::size_t place = 0; place < triples.size();) {
+        std::size_t end = place + 1;
+        while (end < triples.size() && triples[end].key == triples[place].key) {
+            ++end;
+        }
+        const std::uint64_t run = end - place;
+        walkUnder[(triples[place].key >> 32) & 0x7FFF'FFFFu] += run * run;
+        place = end;
+    }
+    std::vector<bool> split(longPairs.size(), false);
+    std::size_t place = 0;
+    for (std::size_t pair = 0; pair < longPairs.size(); ++pair) {
+        place =
+            static_cast<std::size_t>(std::lower_bound(entries_.begin() + static_cast<std::ptrdiff_t>(place),
+                                                      entries_.end(), Entry{longPairs[pair], 0, 0, 0, 0}) -
+                                     entries_.begin());
+        std::uint64_t run = 0;
+        while (place + run < entries_.size() && entries_[place + run].key == longPairs[pair]) {
+            ++run;
+        }
+        split[pair] = 2 * walkUnder[pair] < run * run;
+    }
+    // A question that may be alike sharing only two words keeps the pair beside its triples.
+    const auto splitAway = [&](const Entry& entry) {
+        const auto longPair = std::lower_bound(longPairs.begin(), longPairs.end(), entry.key);
+        return longPair != longPairs.end() && *longPair == entry.key &&
+               split[static_cast<std::size_t>(longPair - longPairs.begin())] &&
+               FewestSharedWith(words_[entry.question].size()) >= 3;
+    };
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), splitAway), entries_.end());
+    const std::size_t kept = entries_.size();
+    for (const Entry& triple : triples) {
+        if (split[(triple.key >> 32) & 0x7FFF'FFFFu]) {
+            entries_.push_back(triple);
+        }
+    }
+    std::inplace_merge(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(kept),
+                       entries_.end());
+}
+
 void SimilarQuestions::IndexEntries(std::size_t questions) {
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& left, const Entry& right) {
-        return left.key != right.key ? left.key < right.key : left.question < right.question;
-    });
     firstEntryOf_.assign(questions + 1, 0);
     for (const Entry& entry : entries_) {
         ++firstEntryOf_[entry.question + 1];
@@ -204,13 +321,13 @@ void SimilarQuestions::IndexEntries(std::size_t questions) {
 // Adds the run of the questions after `question` under `key`.
 void SimilarQuestions::StartRun(std::uint64_t key, std::size_t question) {
     const auto first = std::upper_bound(
-        entries_.begin(), entries_.end(), Entry{key, static_cast<std::uint32_t>(question)},
+        entries_.begin(), entries_.end(), Entry{key, static_cast<std::uint32_t>(question), 0, 0, 0},
         [](const Entry& left, const Entry& right) {
             return left.key != right.key ? left.key < right.key : left.question < right.question;
         });
     if (first != entries_.end() && first->key == key) {
         heap_.emplace_back(first->question, static_cast<std::uint32_t>(runs_.size()));
-        runs_.push_back(static_cast<std::size_t>(first - entries_.begin()));
+        runs_.push_back({static_cast<std::size_t>(first - entries_.begin()), 0});
     }
 }
 
@@ -229,7 +346,7 @@ void SimilarQuestions::ForEachPartnerAfter(std::size_t question,
             StartRun(kLongQuestions, question);
         } else if (place + 1 < entries_.size() && entries_[place + 1].key == key) {
             heap_.emplace_back(entries_[place + 1].question, static_cast<std::uint32_t>(runs_.size()));
-            runs_.push_back(place + 1);
+            runs_.push_back({place + 1, entries_[place].after});
         }
     }
     // The runs merged in the order of the questions, each question met once however many keys it shares.
@@ -239,14 +356,18 @@ void SimilarQuestions::ForEachPartnerAfter(std::size_t question,
     while (!heap_.empty()) {
         std::pop_heap(heap_.begin(), heap_.end(), later);
         const auto [other, run] = heap_.back();
-        const std::size_t next = ++runs_[run];
+        const Entry& met = entries_[runs_[run].next];
+        const bool mayShareEnough =
+            met.keyWords == 0 || met.keyWords + std::min(runs_[run].after, met.after) >=
+                                     FewestSharedBy(words_[question].size(), met.size);
+        const std::size_t next = ++runs_[run].next;
         if (next < entries_.size() && entries_[next].key == entries_[next - 1].key) {
             heap_.back().first = entries_[next].question;
             std::push_heap(heap_.begin(), heap_.end(), later);
         } else {
             heap_.pop_back();
         }
-        if (other == last) {
+        if (other == last || !mayShareEnough) {
             continue;
         }
         last = other;
