@@ -6,14 +6,43 @@
 
 namespace virav {
 
-std::vector<std::filesystem::path> ModuleFolders() {
-    std::vector<std::filesystem::path> folders;
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    if (!programFolder.isEmpty()) {
-        folders.push_back(std::filesystem::path(programFolder.toStdString()) / VIRAV_INSTALLED_MODULE_FOLDER);
+namespace {
+
+// Whether `folder` is `tree` or lies below it, comparing whole components.
+bool IsWithin(const std::filesystem::path& folder, const std::filesystem::path& tree) {
+    const std::filesystem::path inner = folder.lexically_normal();
+    const std::filesystem::path outer = tree.lexically_normal();
+    auto innerPart = inner.begin();
+    for (auto outerPart = outer.begin(); outerPart != outer.end(); ++outerPart, ++innerPart) {
+        if (outerPart->empty()) {
+            continue;  // the empty last component of a path ending in a separator
+        }
+        if (innerPart == inner.end() || *innerPart != *outerPart) {
+            return false;
+        }
     }
-    folders.emplace_back(VIRAV_BUILD_MODULE_FOLDER);
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> ModuleFoldersFor(const std::filesystem::path& programFolder,
+                                                    const std::filesystem::path& buildTree,
+                                                    const std::filesystem::path& buildModules) {
+    std::vector<std::filesystem::path> folders;
+    if (programFolder.empty()) {
+        return folders;
+    }
+    folders.push_back(programFolder / VIRAV_INSTALLED_MODULE_FOLDER);
+    if (IsWithin(programFolder, buildTree)) {
+        folders.push_back(buildModules);
+    }
     return folders;
+}
+
+std::vector<std::filesystem::path> ModuleFolders() {
+    return ModuleFoldersFor(QCoreApplication::applicationDirPath().toStdString(), VIRAV_BUILD_TREE,
+                            VIRAV_BUILD_MODULE_FOLDER);
 }
 
 void* LoadModuleEntry(const std::string& file, const char* symbol,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +25,33 @@ TEST(ModuleLoaderTest, TheBuildsModulesAreFoundWithTheirEntries) {
     std::unique_ptr<PrinterPort> port(make());
     EXPECT_NE(port, nullptr);
     port->AbortDocument();  // nothing begun: nothing to take back, and nothing thrown
+}
+
+// Only a program that runs from inside the build looks in the build's module folder: an installed one would
+// otherwise run whatever someone put at a path that exists only where the program was built.
+TEST(ModuleLoaderTest, OnlyAProgramInsideTheBuildLooksInTheBuildsModules) {
+    const std::filesystem::path tree = "/work/build";
+    const std::filesystem::path modules = "/work/build/modules";
+    const struct {
+        const char* program;
+        bool looksInTheBuild;
+    } cases[] = {
+        {"/work/build/app", true},
+        {"/work/build/tests/qt", true},
+        {"/work/build", true},
+        {"/usr/bin", false},
+        {"/work/build-fuzz/app", false},  // a neighbour whose name begins alike is not inside
+        {"/work", false},
+        {"/work/build/../other/app", false},
+    };
+    for (const auto& row : cases) {
+        const std::vector<std::filesystem::path> folders = ModuleFoldersFor(row.program, tree, modules);
+        ASSERT_FALSE(folders.empty()) << row.program;
+        EXPECT_NE(folders.front(), modules) << row.program << ": the installed folder comes first";
+        EXPECT_EQ(std::count(folders.begin(), folders.end(), modules), row.looksInTheBuild ? 1 : 0)
+            << row.program;
+    }
+    EXPECT_TRUE(ModuleFoldersFor("", tree, modules).empty());
 }
 
 TEST(ModuleLoaderTest, AModuleThatCannotServeIsNamedWithTheReason) {
