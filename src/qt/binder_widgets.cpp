@@ -17,6 +17,7 @@
 #include "qt/control_widgets.h"
 #include "qt/text_codec.h"
 #include "qt/text_panel.h"
+#include "qt/widget_style.h"
 #include "qt/window_widget.h"
 #include "windows/window_names.h"
 
@@ -51,6 +52,11 @@ std::unique_ptr<WindowView> Binder::CreateView(Window& window) {
     view->model = &window;
     view->name = window.DesignName();
     const std::uint64_t serial = view->serial;
+    view->fittedFrame = frameMargins_;
+    view->mapping = WindowMapping(window, frameMargins_);
+    const Control standard;
+    const ApplicationFontWhileMaking designFace(
+        ControlFont(standard.fontName, standard.fontSize * view->mapping.scale, standard.bold));
     view->widget = new WindowWidget({
         .onMouse = [this, serial](EventKind kind) { Deliver(serial, "", kind); },
         .onKey =
@@ -80,8 +86,6 @@ std::unique_ptr<WindowView> Binder::CreateView(Window& window) {
     } else if (!window.owner.empty()) {
         view->widget->setWindowFlags(Qt::Dialog);
     }
-    view->fittedFrame = frameMargins_;
-    view->mapping = WindowMapping(window, frameMargins_);
     for (const auto& control : window.Controls()) {
         CreateControlView(*view, *control);
     }

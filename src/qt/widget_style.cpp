@@ -11,9 +11,26 @@ namespace {
 
 // Free faces drawn to the same metrics (or, for Garamond, the same old-style cut) stand in for the Windows
 // faces of the designs where those are not installed, so that captions fill their boxes as designed.
+// Whether a family of that name is installed. The font database's own question first resolves the name as
+// an alias through fontconfig's substitution rules, about a million instructions each time; the list of
+// installed families is read once instead. A family made by several foundries is listed once for each, as
+// "Family [Foundry]", and counts by its name alone.
+bool IsInstalled(const QString& family) {
+    static const QStringList installed = [] {
+        QStringList names = QFontDatabase::families();
+        for (QString& name : names) {
+            if (const qsizetype foundry = name.indexOf(QLatin1String(" [")); foundry > 0) {
+                name.truncate(foundry);
+            }
+        }
+        return names;
+    }();
+    return installed.contains(family, Qt::CaseInsensitive);
+}
+
 QString LookUpFaceFor(const std::string& name) {
     const QString face = QString::fromStdString(name);
-    if (QFontDatabase::hasFamily(face)) {
+    if (IsInstalled(face)) {
         return face;
     }
     struct Substitute {
@@ -29,7 +46,7 @@ QString LookUpFaceFor(const std::string& name) {
             continue;
         }
         for (const char* candidate : substitute.faces) {
-            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate))) {
+            if (IsInstalled(QString::fromLatin1(candidate))) {
                 return QString::fromLatin1(candidate);
             }
         }
@@ -37,9 +54,8 @@ QString LookUpFaceFor(const std::string& name) {
     return face;
 }
 
-// Asking the font database whether a family is installed goes through fontconfig's substitution rules every
-// time, about a million instructions a question, and every control asks for its face. The program adds no
-// fonts of its own, so the installed families do not change while it runs: each design name is looked up once.
+// Every control asks for its face, and the program adds no fonts of its own, so the installed families do not
+// change while it runs: each design name is looked up once.
 const QString& FaceFor(const std::string& name) {
     static std::map<std::string, QString, std::less<>> faces;
     auto found = faces.find(name);
@@ -106,6 +122,15 @@ QFont ControlFont(const std::string& name, double pointSize, bool bold) {
     }
     font.setBold(bold);
     return font;
+}
+
+ApplicationFontWhileMaking::ApplicationFontWhileMaking(const QFont& font)
+    : application_(QGuiApplication::font()) {
+    QGuiApplication::setFont(font);
+}
+
+ApplicationFontWhileMaking::~ApplicationFontWhileMaking() {
+    QGuiApplication::setFont(application_);
 }
 
 void ApplyControlColours(QWidget& widget, ControlKind kind, const Colour& foreground,

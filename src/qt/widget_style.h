@@ -22,4 +22,24 @@ void ApplyControlColours(QWidget& widget, ControlKind kind, const Colour& foregr
 
 void ApplyWindowBackground(QWidget& window, const Colour& background);
 
+// While it lives, widgets and texts that are made take `font` as the application's font; at its end the
+// application's own font is set back, without telling any widget.
+//
+// A window's widgets are made under the designs' standard face. Some lay out their empty text while they are
+// made, before they take the font of the widget they are made in (the editor of a drop-down list does): under
+// the application's font that makes a font engine for a face no control of the designs shows, and each engine
+// runs fontconfig's rules, a twentieth of the program's start. Every control is given its own font as soon as
+// it is made, so none keeps the face it was made under. (Qt then holds the application's font as set, rather
+// than following a change of the desktop's font while the program runs.)
+class ApplicationFontWhileMaking {
+  public:
+    explicit ApplicationFontWhileMaking(const QFont& font);
+    ~ApplicationFontWhileMaking();
+    ApplicationFontWhileMaking(const ApplicationFontWhileMaking&) = delete;
+    ApplicationFontWhileMaking& operator=(const ApplicationFontWhileMaking&) = delete;
+
+  private:
+    QFont application_;
+};
+
 }  // namespace virav

@@ -5,6 +5,8 @@
 
 namespace virav {
 
+TestRecord::TestRecord() = default;
+
 void ResetTestState(TestRecord& record) {
     // The record is large (tens of thousands of texts), so the fresh copy lives on the heap.
     auto fresh = std::make_unique<TestRecord>();
