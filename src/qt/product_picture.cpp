@@ -9,8 +9,8 @@
 namespace virav {
 namespace {
 
-constexpr int kWidth = 211;
-constexpr int kHeight = 130;
+constexpr int kWidth = kProductPictureSize.width();
+constexpr int kHeight = kProductPictureSize.height();
 
 void DrawSky(QPainter& painter) {
     QLinearGradient sky(0, 0, 0, kHeight);

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "qt/product_picture.h"
+#include "qt/product_picture_pixels.h"
 
 namespace virav {
 
@@ -20,12 +21,15 @@ std::shared_ptr<const Picture> QtPicturePort::Decode(std::string jpegBytes) {
 
 std::shared_ptr<const Picture> QtPicturePort::ProductPicture() {
     if (!productPicture_) {
-        // Drawn, not read: the image is all there is, and nothing asks for it as a JPEG. Encoding it here
-        // would load the image format plugins and their codec libraries into every start, for nothing.
-        QImage image = DrawProductPicture();
-        const int width = image.width(), height = image.height();
+        // Drawn when the program was built, not read: the image is all there is, and nothing asks for it as a
+        // JPEG. Encoding it here would load the image format plugins and their codec libraries into every
+        // start, for nothing.
+        const QSize size = kProductPictureSize;
+        QImage image(reinterpret_cast<const uchar*>(kProductPicturePixels), size.width(), size.height(),
+                     size.width() * static_cast<int>(sizeof(kProductPicturePixels[0])), QImage::Format_RGB32);
         productPicture_ = std::make_shared<const Picture>(
-            Picture{std::string(), width, height, std::make_shared<const QtDecodedPicture>(std::move(image))});
+            Picture{std::string(), size.width(), size.height(),
+                    std::make_shared<const QtDecodedPicture>(std::move(image))});
     }
     return productPicture_;
 }

@@ -18,7 +18,7 @@ struct QtDecodedPicture final : DecodedPicture {
 class QtPicturePort final : public PicturePort {
   public:
     std::shared_ptr<const Picture> Decode(std::string jpegBytes) override;
-    // Drawn on first use, then the same picture every time; it carries its image and no bytes.
+    // The same picture every time; it carries its image and no bytes.
     std::shared_ptr<const Picture> ProductPicture() override;
 
   private:
