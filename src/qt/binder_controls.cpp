@@ -116,13 +116,20 @@ void Binder::ApplyControl(ControlView& view) {
     } else if (differs(&Control::foreground) || differs(&Control::background)) {
         ApplyControlColours(widget, now.kind, now.foreground, now.background);
     }
-    if (differs(&Control::picture) &&
+    // A stretched picture is stretched by the label as it paints, unless a copy at the label's size came with
+    // it, which is then shown as it is (and a new size may need another).
+    if ((differs(&Control::picture) || differs(&Control::stretch) ||
+         (now.stretch && differs(&Control::rect))) &&
         (now.kind == ControlKind::PictureBox || now.kind == ControlKind::Image)) {
         auto& label = static_cast<QLabel&>(widget);
         view.pixmap = QPixmap();
         if (now.picture) {
             if (const auto* decoded = dynamic_cast<const QtDecodedPicture*>(now.picture->decoded.get())) {
-                view.pixmap = QPixmap::fromImage(decoded->image);
+                const QImage* stretched =
+                    now.stretch
+                        ? decoded->StretchedTo(mapping.Rect(now.rect).size() * widget.devicePixelRatioF())
+                        : nullptr;
+                view.pixmap = QPixmap::fromImage(stretched != nullptr ? *stretched : decoded->image);
             } else {
                 const std::string& bytes = now.picture->jpegBytes;
                 view.pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
@@ -132,7 +139,9 @@ void Binder::ApplyControl(ControlView& view) {
         if (view.pixmap.isNull()) {
             label.clear();
         } else {
-            view.pixmap = ScaledPicture(view.pixmap, mapping.scale, widget.devicePixelRatioF());
+            if (!now.stretch) {
+                view.pixmap = ScaledPicture(view.pixmap, mapping.scale, widget.devicePixelRatioF());
+            }
             label.setPixmap(view.pixmap);
         }
     }

@@ -133,4 +133,8 @@ QImage DrawProductPicture() {
     return image;
 }
 
+QImage StretchProductPicture(const QImage& picture, QSize size) {
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace virav

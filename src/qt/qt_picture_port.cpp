@@ -6,6 +6,24 @@
 #include "qt/product_picture_pixels.h"
 
 namespace virav {
+namespace {
+
+// An image over pixels the program holds for its whole run, not copied.
+QImage PixelsImage(const std::uint32_t* pixels, QSize size) {
+    return QImage(reinterpret_cast<const uchar*>(pixels), size.width(), size.height(),
+                  size.width() * static_cast<int>(sizeof(*pixels)), QImage::Format_RGB32);
+}
+
+}  // namespace
+
+const QImage* QtDecodedPicture::StretchedTo(QSize size) const {
+    for (const QImage& copy : stretched) {
+        if (copy.size() == size) {
+            return &copy;
+        }
+    }
+    return nullptr;
+}
 
 std::shared_ptr<const Picture> QtPicturePort::Decode(std::string jpegBytes) {
     QImage image;
@@ -15,8 +33,8 @@ std::shared_ptr<const Picture> QtPicturePort::Decode(std::string jpegBytes) {
         return nullptr;
     }
     const int width = image.width(), height = image.height();
-    return std::make_shared<const Picture>(Picture{std::move(jpegBytes), width, height,
-                                                   std::make_shared<const QtDecodedPicture>(std::move(image))});
+    return std::make_shared<const Picture>(Picture{
+        std::move(jpegBytes), width, height, std::make_shared<const QtDecodedPicture>(std::move(image))});
 }
 
 std::shared_ptr<const Picture> QtPicturePort::ProductPicture() {
@@ -25,11 +43,11 @@ std::shared_ptr<const Picture> QtPicturePort::ProductPicture() {
         // JPEG. Encoding it here would load the image format plugins and their codec libraries into every
         // start, for nothing.
         const QSize size = kProductPictureSize;
-        QImage image(reinterpret_cast<const uchar*>(kProductPicturePixels), size.width(), size.height(),
-                     size.width() * static_cast<int>(sizeof(kProductPicturePixels[0])), QImage::Format_RGB32);
+        std::vector<QImage> stretched{PixelsImage(kProductPictureShownPixels, kProductPictureShownSize)};
         productPicture_ = std::make_shared<const Picture>(
             Picture{std::string(), size.width(), size.height(),
-                    std::make_shared<const QtDecodedPicture>(std::move(image))});
+                    std::make_shared<const QtDecodedPicture>(PixelsImage(kProductPicturePixels, size),
+                                                             std::move(stretched))});
     }
     return productPicture_;
 }

@@ -114,6 +114,30 @@ TEST_F(GuiTest, AnImageTakesThePictureSizeUnlessStretched) {
     EXPECT_EQ(Widget<QLabel>("Form4", "Image1")->pixmap().size(), QSize(211, 130));
 }
 
+// A stretched picture that comes with a copy made at its box's size shows that copy as it is; in a box of
+// another size the label stretches the picture itself, from the picture's own pixels.
+TEST_F(GuiTest, AStretchedPictureShowsTheCopyMadeForItsBox) {
+    const QImage own(40, 20, QImage::Format_RGB32);
+    QImage copy(60, 30, QImage::Format_RGB32);
+    copy.fill(Qt::red);
+    const auto picture = std::make_shared<const Picture>(
+        Picture{"", 40, 20, std::make_shared<const QtDecodedPicture>(own, std::vector<QImage>{copy})});
+    AddWindow("Form4", [&picture](Window& window) {
+        window.rect = {0, 0, 6000, 4500};
+        for (const auto& [name, rect] : {std::pair{"Image1", Rect{150, 150, 900, 450}},
+                                         std::pair{"Image2", Rect{150, 1500, 1200, 450}}}) {
+            Control& image = window.Add(ControlKind::Image, name, rect);
+            image.picture = picture;
+            image.stretch = true;
+        }
+    });
+    Open("Form4");
+
+    EXPECT_EQ(Widget<QLabel>("Form4", "Image1")->pixmap().toImage(), copy);
+    EXPECT_EQ(Widget<QLabel>("Form4", "Image2")->pixmap().size(), QSize(40, 20));
+    EXPECT_EQ(Widget<QLabel>("Form4", "Image2")->geometry().size(), QSize(80, 30));
+}
+
 // The picture port hands its decoded image on so that a figure is decoded once; a picture that comes without
 // one (another port's) is decoded from its bytes.
 TEST_F(GuiTest, APictureWithoutItsDecodedImageIsDecodedFromItsBytes) {

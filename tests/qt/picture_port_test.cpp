@@ -46,7 +46,8 @@ TEST(QtPicturePort, RefusesWhatIsNotAJpeg) {
     }
 }
 
-// The product picture is drawn, not read: it carries its image at the designed size and is made once.
+// The product picture is drawn (when the program is built), not read: it carries its image at the designed
+// size, and the same stretched over the selection dialog's box, and is made once.
 TEST(QtPicturePort, TheProductPictureCarriesItsDrawnImageAndIsMadeOnce) {
     QtPicturePort port;
 
@@ -59,6 +60,10 @@ TEST(QtPicturePort, TheProductPictureCarriesItsDrawnImageAndIsMadeOnce) {
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->image.size(), QSize(211, 130));
     EXPECT_EQ(decoded->image, DrawProductPicture()) << "shown as drawn, not through a lossy encoding";
+    const QImage* stretched = decoded->StretchedTo(kProductPictureShownSize);
+    ASSERT_NE(stretched, nullptr);
+    EXPECT_EQ(*stretched, StretchProductPicture(DrawProductPicture(), kProductPictureShownSize));
+    EXPECT_EQ(decoded->StretchedTo(kProductPictureShownSize + QSize(1, 0)), nullptr);
     EXPECT_EQ(port.ProductPicture(), picture);
 }
 
