@@ -1,4 +1,5 @@
 #include "history/history_schema.h"
+#include "history/sqlite_library.h"
 
 #include <array>
 #include <string>
@@ -69,9 +70,9 @@ void MigrateHistory(SqliteConnection& connection) {
         // Another program may have migrated the file between the read and the lock.
         version = connection.QueryNumber("PRAGMA user_version");
         if (version > kHistorySchemaVersion || version < 0) {
-            throw HistoryError(HistorySave::Newer,
-                               "history file version " + std::to_string(version) + " is newer than " +
-                                   std::to_string(kHistorySchemaVersion));
+            throw HistoryError(HistorySave::Newer, "history file version " + std::to_string(version) +
+                                                       " is newer than " +
+                                                       std::to_string(kHistorySchemaVersion));
         }
         for (; version < kHistorySchemaVersion; ++version) {
             connection.Execute(kMigrations[static_cast<std::size_t>(version)]);
@@ -79,7 +80,7 @@ void MigrateHistory(SqliteConnection& connection) {
         }
         connection.Execute("COMMIT");
     } catch (...) {
-        sqlite3_exec(connection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        LoadedSqlite().sqlite3_exec(connection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }

@@ -1,11 +1,8 @@
 #include "history/libpq_library.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
-#include <string>
 
-#include "history/sqlite_connection.h"
+#include "history/shared_library.h"
 
 namespace virav {
 namespace {
@@ -13,45 +10,29 @@ namespace {
 // The library's run-time name on the systems Virav is packaged for (the package depends on it).
 constexpr const char* kLibraryFile = "libpq.so.5";
 
-template <typename Function>
-void Resolve(void* library, Function& function, const char* name) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (function == nullptr) {
-        throw HistoryError(HistorySave::ServerFailed, std::string("the PostgreSQL client library ") +
-                                                          kLibraryFile + " has no " + name);
-    }
-}
-
 Libpq Load() {
-    void* library = dlopen(kLibraryFile, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        const char* reason = dlerror();
-        throw HistoryError(HistorySave::ServerFailed,
-                           std::string("the PostgreSQL client library cannot be loaded: ") +
-                               (reason != nullptr ? reason : kLibraryFile));
-    }
+    const SharedLibrary library(kLibraryFile, "the PostgreSQL client library", HistorySave::ServerFailed);
     Libpq functions{};
-    Resolve(library, functions.PQconninfoParse, "PQconninfoParse");
-    Resolve(library, functions.PQconninfoFree, "PQconninfoFree");
-    Resolve(library, functions.PQfreemem, "PQfreemem");
-    Resolve(library, functions.PQconnectdbParams, "PQconnectdbParams");
-    Resolve(library, functions.PQstatus, "PQstatus");
-    Resolve(library, functions.PQerrorMessage, "PQerrorMessage");
-    Resolve(library, functions.PQfinish, "PQfinish");
-    Resolve(library, functions.PQsetNoticeProcessor, "PQsetNoticeProcessor");
-    Resolve(library, functions.PQuser, "PQuser");
-    Resolve(library, functions.PQexec, "PQexec");
-    Resolve(library, functions.PQexecParams, "PQexecParams");
-    Resolve(library, functions.PQresultStatus, "PQresultStatus");
-    Resolve(library, functions.PQresultErrorField, "PQresultErrorField");
-    Resolve(library, functions.PQresultErrorMessage, "PQresultErrorMessage");
-    Resolve(library, functions.PQclear, "PQclear");
-    Resolve(library, functions.PQntuples, "PQntuples");
-    Resolve(library, functions.PQcmdTuples, "PQcmdTuples");
-    Resolve(library, functions.PQgetisnull, "PQgetisnull");
-    Resolve(library, functions.PQgetvalue, "PQgetvalue");
-    Resolve(library, functions.PQgetlength, "PQgetlength");
-    // Kept open for the run: connections and results made through it live on.
+    library.Resolve(functions.PQconninfoParse, "PQconninfoParse");
+    library.Resolve(functions.PQconninfoFree, "PQconninfoFree");
+    library.Resolve(functions.PQfreemem, "PQfreemem");
+    library.Resolve(functions.PQconnectdbParams, "PQconnectdbParams");
+    library.Resolve(functions.PQstatus, "PQstatus");
+    library.Resolve(functions.PQerrorMessage, "PQerrorMessage");
+    library.Resolve(functions.PQfinish, "PQfinish");
+    library.Resolve(functions.PQsetNoticeProcessor, "PQsetNoticeProcessor");
+    library.Resolve(functions.PQuser, "PQuser");
+    library.Resolve(functions.PQexec, "PQexec");
+    library.Resolve(functions.PQexecParams, "PQexecParams");
+    library.Resolve(functions.PQresultStatus, "PQresultStatus");
+    library.Resolve(functions.PQresultErrorField, "PQresultErrorField");
+    library.Resolve(functions.PQresultErrorMessage, "PQresultErrorMessage");
+    library.Resolve(functions.PQclear, "PQclear");
+    library.Resolve(functions.PQntuples, "PQntuples");
+    library.Resolve(functions.PQcmdTuples, "PQcmdTuples");
+    library.Resolve(functions.PQgetisnull, "PQgetisnull");
+    library.Resolve(functions.PQgetvalue, "PQgetvalue");
+    library.Resolve(functions.PQgetlength, "PQgetlength");
     return functions;
 }
 

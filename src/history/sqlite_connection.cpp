@@ -1,4 +1,5 @@
 #include "history/sqlite_connection.h"
+#include "history/sqlite_library.h"
 
 #include <sys/stat.h>
 
@@ -31,15 +32,15 @@ std::filesystem::path PathToOpen(const std::filesystem::path& file) {
 }
 
 void Configure(sqlite3* database) {
-    sqlite3_extended_result_codes(database, 1);
+    LoadedSqlite().sqlite3_extended_result_codes(database, 1);
     // The schema of a file from elsewhere may not call a function with side effects, run a trigger or stand a
     // view in for a table; nor may a statement write the schema behind SQLite's back.
-    sqlite3_db_config(database, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(database, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(database, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    sqlite3_db_config(database, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_limit(database, SQLITE_LIMIT_LENGTH, kLongestValue);
+    LoadedSqlite().sqlite3_db_config(database, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    LoadedSqlite().sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    LoadedSqlite().sqlite3_db_config(database, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    LoadedSqlite().sqlite3_db_config(database, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    LoadedSqlite().sqlite3_db_config(database, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    LoadedSqlite().sqlite3_limit(database, SQLITE_LIMIT_LENGTH, kLongestValue);
 }
 
 }  // namespace
@@ -148,22 +149,23 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access acc
                             : access == Access::ReadWrite ? SQLITE_OPEN_READWRITE
                                                           : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int flags = accessFlags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
-    const int code = sqlite3_open_v2(PathToOpen(file).c_str(), &database_, flags, nullptr);
+    const int code = LoadedSqlite().sqlite3_open_v2(PathToOpen(file).c_str(), &database_, flags, nullptr);
     if (code != SQLITE_OK) {
-        const int extended = database_ != nullptr ? sqlite3_extended_errcode(database_) : code;
-        const int systemError = database_ != nullptr ? sqlite3_system_errno(database_) : 0;
-        sqlite3_close(database_);
+        const int extended = database_ != nullptr ? LoadedSqlite().sqlite3_extended_errcode(database_) : code;
+        const int systemError = database_ != nullptr ? LoadedSqlite().sqlite3_system_errno(database_) : 0;
+        LoadedSqlite().sqlite3_close(database_);
         database_ = nullptr;
         throw HistoryError(OutcomeOfSqliteError(extended, systemError),
                            ReasonOfSqliteError(extended, systemError));
     }
     Configure(database_);
-    sqlite3_busy_timeout(database_, static_cast<int>(busyTimeout.count()));
-    sqlite3_progress_handler(database_, kStepsBetweenClockChecks, &SqliteConnection::OnProgress, this);
+    LoadedSqlite().sqlite3_busy_timeout(database_, static_cast<int>(busyTimeout.count()));
+    LoadedSqlite().sqlite3_progress_handler(database_, kStepsBetweenClockChecks,
+                                            &SqliteConnection::OnProgress, this);
     try {
         RefuseCodeInTheSchema();
     } catch (...) {
-        sqlite3_close(database_);
+        LoadedSqlite().sqlite3_close(database_);
         database_ = nullptr;
         throw;
     }
@@ -190,13 +192,13 @@ void SqliteConnection::RefuseCodeInTheSchema() {
 
 SqliteConnection::~SqliteConnection() {
     // Statements are finalised by their own destructors before the connection goes, so this closes.
-    sqlite3_close(database_);
+    LoadedSqlite().sqlite3_close(database_);
 }
 
 void SqliteConnection::Fail(int code) const {
-    const int reported = sqlite3_extended_errcode(database_);
+    const int reported = LoadedSqlite().sqlite3_extended_errcode(database_);
     const int extended = reported != SQLITE_OK ? reported : code;
-    const int systemError = sqlite3_system_errno(database_);
+    const int systemError = LoadedSqlite().sqlite3_system_errno(database_);
     throw HistoryError(OutcomeOfSqliteError(extended, systemError),
                        ReasonOfSqliteError(extended, systemError));
 }
@@ -204,7 +206,7 @@ void SqliteConnection::Fail(int code) const {
 void SqliteConnection::Execute(std::string_view sql) {
     const std::string text(sql);
     StartStatement();
-    const int code = sqlite3_exec(database_, text.c_str(), nullptr, nullptr, nullptr);
+    const int code = LoadedSqlite().sqlite3_exec(database_, text.c_str(), nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
         Fail(code);
     }
@@ -223,48 +225,48 @@ std::string SqliteConnection::QueryText(std::string_view sql) {
 
 Statement SqliteConnection::Prepare(std::string_view sql) {
     sqlite3_stmt* statement = nullptr;
-    const int code =
-        sqlite3_prepare_v2(database_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+    const int code = LoadedSqlite().sqlite3_prepare_v2(database_, sql.data(), static_cast<int>(sql.size()),
+                                                       &statement, nullptr);
     if (code != SQLITE_OK) {
-        sqlite3_finalize(statement);
+        LoadedSqlite().sqlite3_finalize(statement);
         Fail(code);
     }
     return Statement(*this, statement);
 }
 
 std::int64_t SqliteConnection::LastInsertedRow() const {
-    return sqlite3_last_insert_rowid(database_);
+    return LoadedSqlite().sqlite3_last_insert_rowid(database_);
 }
 
 Statement::~Statement() {
-    sqlite3_finalize(statement_);
+    LoadedSqlite().sqlite3_finalize(statement_);
 }
 
 Statement::Statement(Statement&& other) noexcept
     : connection_(other.connection_), statement_(std::exchange(other.statement_, nullptr)) {}
 
 void Statement::Bind(int index, std::int64_t value) {
-    if (const int code = sqlite3_bind_int64(statement_, index, value); code != SQLITE_OK) {
+    if (const int code = LoadedSqlite().sqlite3_bind_int64(statement_, index, value); code != SQLITE_OK) {
         connection_.Fail(code);
     }
 }
 
 void Statement::Bind(int index, double value) {
-    if (const int code = sqlite3_bind_double(statement_, index, value); code != SQLITE_OK) {
+    if (const int code = LoadedSqlite().sqlite3_bind_double(statement_, index, value); code != SQLITE_OK) {
         connection_.Fail(code);
     }
 }
 
 void Statement::Bind(int index, std::string_view text) {
-    if (const int code = sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
-                                           SQLITE_TRANSIENT);
+    if (const int code = LoadedSqlite().sqlite3_bind_text(statement_, index, text.data(),
+                                                          static_cast<int>(text.size()), SQLITE_TRANSIENT);
         code != SQLITE_OK) {
         connection_.Fail(code);
     }
 }
 
 void Statement::BindNull(int index) {
-    if (const int code = sqlite3_bind_null(statement_, index); code != SQLITE_OK) {
+    if (const int code = LoadedSqlite().sqlite3_bind_null(statement_, index); code != SQLITE_OK) {
         connection_.Fail(code);
     }
 }
@@ -274,7 +276,7 @@ bool Statement::Step() {
         connection_.StartStatement();
         running_ = true;
     }
-    const int code = sqlite3_step(statement_);
+    const int code = LoadedSqlite().sqlite3_step(statement_);
     if (code != SQLITE_ROW) {
         running_ = false;
     }
@@ -290,28 +292,29 @@ bool Statement::Step() {
 void Statement::Run() {
     while (Step()) {
     }
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
+    LoadedSqlite().sqlite3_reset(statement_);
+    LoadedSqlite().sqlite3_clear_bindings(statement_);
     connection_.AfterStatement();
 }
 
 std::int64_t Statement::Number(int column) const {
-    return sqlite3_column_int64(statement_, column);
+    return LoadedSqlite().sqlite3_column_int64(statement_, column);
 }
 
 double Statement::Real(int column) const {
-    return sqlite3_column_double(statement_, column);
+    return LoadedSqlite().sqlite3_column_double(statement_, column);
 }
 
 std::string Statement::Text(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    const auto* text = reinterpret_cast<const char*>(LoadedSqlite().sqlite3_column_text(statement_, column));
     return text != nullptr
-               ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+               ? std::string(
+                     text, static_cast<std::size_t>(LoadedSqlite().sqlite3_column_bytes(statement_, column)))
                : std::string();
 }
 
 bool Statement::IsNull(int column) const {
-    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+    return LoadedSqlite().sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
 }  // namespace virav

@@ -1,4 +1,5 @@
 #include "history/sqlite_history.h"
+#include "history/sqlite_library.h"
 
 #include <algorithm>
 #include <iterator>
@@ -154,7 +155,7 @@ void SqliteHistory::WritePending() {
             WriteSitting(connection, next);
             connection.Execute("COMMIT");
         } catch (...) {
-            sqlite3_exec(connection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            LoadedSqlite().sqlite3_exec(connection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
         pending_.erase(pending_.begin());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <dlfcn.h>
+
+#include <string>
+
+#include "history/sqlite_connection.h"
+
+namespace virav {
+
+// A client library opened by its run-time name when first used, rather than linked, and kept open for the
+// run: what it made lives on. `what` names it in messages ("the PostgreSQL client library").
+class SharedLibrary {
+  public:
+    SharedLibrary(const char* file, const char* what, HistorySave failure);
+
+    // Sets `function` to the library's function `name`; a library that lacks it is a HistoryError that
+    // names it.
+    template <typename Function>
+    void Resolve(Function& function, const char* name) const {
+        function = reinterpret_cast<Function>(dlsym(handle_, name));
+        if (function == nullptr) {
+            throw HistoryError(failure_, std::string(what_) + " " + file_ + " has no " + name);
+        }
+    }
+
+  private:
+    const char* file_;
+    const char* what_;
+    HistorySave failure_;
+    void* handle_;
+};
+
+}  // namespace virav
