@@ -1,7 +1,5 @@
 #include "history/libpq_library.h"
 
-#include <mutex>
-
 #include "history/shared_library.h"
 
 namespace virav {
@@ -39,15 +37,7 @@ Libpq Load() {
 }  // namespace
 
 const Libpq& LoadedLibpq() {
-    static std::mutex guard;
-    static Libpq functions{};
-    static bool loaded = false;
-    const std::lock_guard lock(guard);
-    if (!loaded) {
-        functions = Load();
-        loaded = true;
-    }
-    return functions;
+    return LoadOnce(Load);
 }
 
 }  // namespace virav

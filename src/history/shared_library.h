@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <mutex>
 #include <string>
 
 #include "history/sqlite_connection.h"
@@ -30,5 +31,20 @@ class SharedLibrary {
     HistorySave failure_;
     void* handle_;
 };
+
+// The functions `load` gives, loaded by the first call (from any thread) and kept for the run. A load that
+// fails throws, and the next call tries again.
+template <typename Functions>
+const Functions& LoadOnce(Functions (*load)()) {
+    static std::mutex guard;
+    static Functions functions{};
+    static bool loaded = false;
+    const std::lock_guard lock(guard);
+    if (!loaded) {
+        functions = load();
+        loaded = true;
+    }
+    return functions;
+}
 
 }  // namespace virav

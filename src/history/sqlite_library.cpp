@@ -1,7 +1,5 @@
 #include "history/sqlite_library.h"
 
-#include <mutex>
-
 #include "history/shared_library.h"
 
 namespace virav {
@@ -44,15 +42,7 @@ Sqlite Load() {
 }  // namespace
 
 const Sqlite& LoadedSqlite() {
-    static std::mutex guard;
-    static Sqlite functions{};
-    static bool loaded = false;
-    const std::lock_guard lock(guard);
-    if (!loaded) {
-        functions = Load();
-        loaded = true;
-    }
-    return functions;
+    return LoadOnce(Load);
 }
 
 }  // namespace virav
