@@ -118,7 +118,8 @@ class KeyBuilder {
             }
             Run run{begin, end, longer.size(), longer.size(), nextKey_};
             nextKey_ += nextKey_ < kLastKey ? 1 : 0;
-            if (end - begin > kMostQuestionsNeverSplit && run.key < kLastKey) {
+            if (end - begin > kMostQuestionsNeverSplit && run.key < kLastKey &&
+                MaySplit(level, run, keyWords)) {
                 AddLongerKeys(level, run, keyWords, longer);
             }
             runs.push_back(run);
@@ -195,15 +196,31 @@ class KeyBuilder {
         }
     }
 
-    // Whether the meetings and entries under the longer keys, with those of the questions that keep the key,
-    // cost less than those under the key.
-    bool SplitCuts(const std::vector<Pending>& level, const Run& run, const std::vector<Pending>& longer,
-                   std::uint8_t keyWords) const {
+    // The meetings and entries of the questions that would keep the key if it were split.
+    std::uint64_t KeptCost(const std::vector<Pending>& level, const Run& run, std::uint8_t keyWords) const {
         std::uint64_t kept = 0;
         for (std::size_t place = run.begin; place < run.end; ++place) {
             kept += fewest_[level[place].question] <= keyWords ? 1 : 0;
         }
-        std::uint64_t splitCost = Meetings(kept) + kEntryCost * (kept + run.childEnd - run.childBegin);
+        return Meetings(kept) + kEntryCost * kept;
+    }
+
+    // Whether splitting the key could cut the cost at all, judged by the entries alone before any is made:
+    // a key under a few dozen questions with many words that may follow is not worth them.
+    bool MaySplit(const std::vector<Pending>& level, const Run& run, std::uint8_t keyWords) const {
+        std::uint64_t longer = 0;
+        for (std::size_t place = run.begin; place < run.end; ++place) {
+            longer += LastPlace(level[place].question, keyWords + 1u) - level[place].place;
+        }
+        const std::uint64_t questions = run.end - run.begin;
+        return KeptCost(level, run, keyWords) + kEntryCost * longer < Meetings(questions) + kEntryCost * questions;
+    }
+
+    // Whether the meetings and entries under the longer keys, with those of the questions that keep the key,
+    // cost less than those under the key.
+    bool SplitCuts(const std::vector<Pending>& level, const Run& run, const std::vector<Pending>& longer,
+                   std::uint8_t keyWords) const {
+        std::uint64_t splitCost = KeptCost(level, run, keyWords) + kEntryCost * (run.childEnd - run.childBegin);
         for (std::size_t begin = run.childBegin; begin < run.childEnd;) {
             std::size_t end = begin + 1;
             while (end < run.childEnd && longer[end].key == longer[begin].key) {
