@@ -22,7 +22,8 @@ NumberedWords::NumberedWords(const std::vector<std::vector<std::string>>& words)
         std::vector<std::uint32_t> numbers;
         numbers.reserve(list.size());
         for (const std::string& word : list) {
-            const auto [met, isNew] = metAs.try_emplace(word, static_cast<std::uint32_t>(questionsWith.size()));
+            const auto [met, isNew] =
+                metAs.try_emplace(word, static_cast<std::uint32_t>(questionsWith.size()));
             if (isNew) {
                 questionsWith.emplace_back(0, word);
             }
@@ -52,7 +53,8 @@ NumberedWords::NumberedWords(const std::vector<std::vector<std::string>>& words)
     }
 }
 
-std::size_t NumberedWords::Shared(std::size_t leftQuestion, std::size_t rightQuestion, std::size_t needed) const {
+std::size_t NumberedWords::Shared(std::size_t leftQuestion, std::size_t rightQuestion,
+                                  std::size_t needed) const {
     const std::vector<std::uint32_t>& left = lists_[leftQuestion];
     const std::vector<std::uint32_t>& right = lists_[rightQuestion];
     if (!MayShare(Bits(leftQuestion), left.size(), Bits(rightQuestion), right.size(), needed)) {

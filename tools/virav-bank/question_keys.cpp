@@ -100,8 +100,8 @@ class KeyBuilder {
 
     void Emit(const Pending& pending, std::uint32_t key, std::uint8_t keyWords) {
         const auto size = static_cast<std::uint8_t>(words_[pending.question].size());
-        keys_.push_back({key, pending.question, size, static_cast<std::uint8_t>(size - 1 - pending.place),
-                         keyWords});
+        keys_.push_back(
+            {key, pending.question, size, static_cast<std::uint8_t>(size - 1 - pending.place), keyWords});
     }
 
     // Gives each key of `level` (keys of `keyWords` words, sorted) its number; keeps those under few
@@ -213,14 +213,16 @@ class KeyBuilder {
             longer += LastPlace(level[place].question, keyWords + 1u) - level[place].place;
         }
         const std::uint64_t questions = run.end - run.begin;
-        return KeptCost(level, run, keyWords) + kEntryCost * longer < Meetings(questions) + kEntryCost * questions;
+        return KeptCost(level, run, keyWords) + kEntryCost * longer <
+               Meetings(questions) + kEntryCost * questions;
     }
 
     // Whether the meetings and entries under the longer keys, with those of the questions that keep the key,
     // cost less than those under the key.
     bool SplitCuts(const std::vector<Pending>& level, const Run& run, const std::vector<Pending>& longer,
                    std::uint8_t keyWords) const {
-        std::uint64_t splitCost = KeptCost(level, run, keyWords) + kEntryCost * (run.childEnd - run.childBegin);
+        std::uint64_t splitCost =
+            KeptCost(level, run, keyWords) + kEntryCost * (run.childEnd - run.childBegin);
         for (std::size_t begin = run.childBegin; begin < run.childEnd;) {
             std::size_t end = begin + 1;
             while (end < run.childEnd && longer[end].key == longer[begin].key) {

@@ -22,9 +22,10 @@ struct QuestionKey {
     }
 };
 
-// The keys of every question, numbered from 0 on without gaps, sorted by key, then question. `words` holds each question's words as numbers,
-// rarest first, each list sorted; `fewestShared` the fewest words each question shares with any question
-// alike to it, or 0 for a question to leave without keys. At most 64 words a keyed question.
+// The keys of every question, numbered from 0 on without gaps, sorted by key, then question. `words` holds
+// each question's words as numbers, rarest first, each list sorted; `fewestShared` the fewest words each
+// question shares with any question alike to it, or 0 for a question to leave without keys. At most 64 words
+// a keyed question.
 //
 // A list of n words that must share k with another has the first word it shares among its first n - k + 1,
 // the i-th among its first n - k + i. A key is a sequence of words that may open the shared words so: at

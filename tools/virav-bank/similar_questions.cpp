@@ -120,9 +120,11 @@ void SimilarQuestions::IndexEntries() {
 void SimilarQuestions::AddRun(std::uint32_t key, std::size_t question, std::uint8_t after) {
     const auto begin = entries_.begin() + static_cast<std::ptrdiff_t>(firstOfKey_[key]);
     const auto end = entries_.begin() + static_cast<std::ptrdiff_t>(firstOfKey_[key + 1]);
-    const auto first = std::upper_bound(begin, end, QuestionKey{key, static_cast<std::uint32_t>(question), 0, 0, 0});
+    const auto first =
+        std::upper_bound(begin, end, QuestionKey{key, static_cast<std::uint32_t>(question), 0, 0, 0});
     if (first != end) {
-        runs_.push_back({static_cast<std::size_t>(first - entries_.begin()), firstOfKey_[key + 1], after, false});
+        runs_.push_back(
+            {static_cast<std::size_t>(first - entries_.begin()), firstOfKey_[key + 1], after, false});
     }
 }
 
@@ -138,7 +140,8 @@ void SimilarQuestions::ForEachPartnerAfter(std::size_t question,
         } else if (entry.key == mayMatchLongQuestions_) {
             AddRun(longQuestions_, question, 0);
         } else if (entryPlaces_[index] + std::size_t{1} < firstOfKey_[entry.key + 1]) {
-            runs_.push_back({entryPlaces_[index] + std::size_t{1}, firstOfKey_[entry.key + 1], entry.after, true});
+            runs_.push_back(
+                {entryPlaces_[index] + std::size_t{1}, firstOfKey_[entry.key + 1], entry.after, true});
         }
     }
     for (const Run& run : runs_) {
