@@ -1,6 +1,7 @@
 // The questions the near-duplicate search finds alike are exactly those a comparison of every pair finds: on
 // the sample bank, and on a bank planted with near copies, with words common enough to be searched by pairs,
-// a word in every question and questions too long for keys, at parts of their words from 0.1 to 0.6.
+// a word in every question and questions too long for keys, and on banks of common words only, at parts of
+// their words from 0.1 to 0.6.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -167,6 +168,25 @@ WordLists CommonWordsOnly() {
     return words;
 }
 
+// 2,000 questions of 8 to 12 words out of 24, drawn evenly: every pair and triple of words is under many
+// questions, so that keys are made four words long and more.
+WordLists FewWordsOnly() {
+    std::mt19937 random(3);
+    std::vector<std::string> vocabulary;
+    for (int word = 0; word < 24; ++word) {
+        vocabulary.push_back("f" + std::to_string(word));
+    }
+    WordLists words;
+    for (int index = 0; index < 2'000; ++index) {
+        std::shuffle(vocabulary.begin(), vocabulary.end(), random);
+        const auto length = std::uniform_int_distribution<std::ptrdiff_t>(8, 12)(random);
+        std::vector<std::string> question(vocabulary.begin(), vocabulary.begin() + length);
+        std::sort(question.begin(), question.end());
+        words.push_back(std::move(question));
+    }
+    return words;
+}
+
 TEST(SimilarQuestions, FindExactlyThePairsACompareOfEveryPairFinds) {
     const struct {
         const char* bank;
@@ -176,7 +196,8 @@ TEST(SimilarQuestions, FindExactlyThePairsACompareOfEveryPairFinds) {
         double mostPartFound;
     } banks[] = {{"the sample bank", SampleBankWords(), 0.3},
                  {"a planted bank", PlantedBankWords(), 0.6},
-                 {"a bank of common words only", CommonWordsOnly(), 0.6}};
+                 {"a bank of common words only", CommonWordsOnly(), 0.6},
+                 {"a bank of few words", FewWordsOnly(), 0.6}};
     const tool::Likeness likenesses[] = {{0.1, 2}, {0.2, 6}, {0.3, 3}, {0.4, 6}, {0.6, 6}};
     for (const auto& bank : banks) {
         const std::vector<SharingPair> compared = EveryPairCompared(bank.words);
