@@ -124,6 +124,18 @@ std::int32_t ToInt32(double value) {
 
 double LeadingNumber(std::string_view text) {
     text = SkipBlanks(text);
+    // Most numbers of the data files are a few digits and nothing else (a question's number, its points, a
+    // link's fields): read at once, as the scan below would read them.
+    if (!text.empty() && text.size() <= 9) {
+        std::int32_t digits = 0;
+        std::size_t at = 0;
+        for (; at < text.size() && IsDigit(text[at]); ++at) {
+            digits = digits * 10 + (text[at] - '0');
+        }
+        if (at == text.size()) {
+            return digits;
+        }
+    }
     const LeadingDigits number = Scan(text);
     return number.length == 0 ? 0.0 : ValueOf(number, text);
 }

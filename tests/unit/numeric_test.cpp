@@ -49,10 +49,33 @@ TEST(LeadingNumber, TakesTheNumericStartOrZero) {
 // The short numbers of the data files are read without the C library; every number must come out as the
 // library reads it in the "C" locale, to the last bit.
 TEST(LeadingNumber, ReadsEveryNumberAsTheCLibraryDoes) {
-    for (const char* text :
-         {"0.1", "0.3", "2.675", "-0", "-0.0", "+7", "5.", ".5", "-.5e-3", "0.000001", "3.14159265358979",
-          "123456789012345", "1234567890123456", "9007199254740993", "0000000000000000001.5",
-          "1.7976931348623157e308", "1e400", "-1e400", "1e-400", "4.9e-324", "99999999999999999999.9"}) {
+    for (const char* text : {"0",
+                             "7",
+                             "000000007",
+                             "999999999",
+                             "1234567890",
+                             "12 ",
+                             "0.1",
+                             "0.3",
+                             "2.675",
+                             "-0",
+                             "-0.0",
+                             "+7",
+                             "5.",
+                             ".5",
+                             "-.5e-3",
+                             "0.000001",
+                             "3.14159265358979",
+                             "123456789012345",
+                             "1234567890123456",
+                             "9007199254740993",
+                             "0000000000000000001.5",
+                             "1.7976931348623157e308",
+                             "1e400",
+                             "-1e400",
+                             "1e-400",
+                             "4.9e-324",
+                             "99999999999999999999.9"}) {
         const double expected = std::strtod(text, nullptr);
         const double read = LeadingNumber(text);
         EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
