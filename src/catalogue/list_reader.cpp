@@ -1,5 +1,8 @@
 #include "catalogue/list_reader.h"
 
+#include <limits>
+#include <optional>
+
 #include "platform/whole_file.h"
 #include "record/numeric.h"
 #include "record/run_error.h"
@@ -55,7 +58,8 @@ std::string_view ReadItem(std::string_view content, std::size_t& position) {
         const std::size_t closing = content.find('"', start);
         const std::size_t end = closing == std::string_view::npos ? content.size() : closing;
         position = end == content.size() ? end : end + 1;
-        RawUnquotedItem(content, position);  // whatever follows the closing quote up to the delimiter is dropped
+        RawUnquotedItem(content,
+                        position);  // whatever follows the closing quote up to the delimiter is dropped
         return content.substr(start, end - start);
     }
     return RawUnquotedItem(content, position);
@@ -77,7 +81,13 @@ std::string ListReader::ReadText() {
 }
 
 std::int16_t ListReader::ReadNumber() {
-    return ToInt16(LeadingNumber(ReadItem(content_, position_)));
+    const std::string_view item = ReadItem(content_, position_);
+    // The item comes without its blanks; a few digits alone are the number as it stands.
+    if (const std::optional<std::int32_t> digits = PlainDigits(item);
+        digits && *digits <= std::numeric_limits<std::int16_t>::max()) {
+        return static_cast<std::int16_t>(*digits);
+    }
+    return ToInt16(LeadingNumber(item));
 }
 
 std::string_view ListReader::ReadTextView() {

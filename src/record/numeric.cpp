@@ -124,20 +124,25 @@ std::int32_t ToInt32(double value) {
 
 double LeadingNumber(std::string_view text) {
     text = SkipBlanks(text);
-    // Most numbers of the data files are a few digits and nothing else (a question's number, its points, a
-    // link's fields): read at once, as the scan below would read them.
-    if (!text.empty() && text.size() <= 9) {
-        std::int32_t digits = 0;
-        std::size_t at = 0;
-        for (; at < text.size() && IsDigit(text[at]); ++at) {
-            digits = digits * 10 + (text[at] - '0');
-        }
-        if (at == text.size()) {
-            return digits;
-        }
+    if (const std::optional<std::int32_t> digits = PlainDigits(text)) {
+        return *digits;
     }
     const LeadingDigits number = Scan(text);
     return number.length == 0 ? 0.0 : ValueOf(number, text);
+}
+
+std::optional<std::int32_t> PlainDigits(std::string_view text) {
+    if (text.empty() || text.size() > 9) {
+        return std::nullopt;
+    }
+    std::int32_t digits = 0;
+    for (const char c : text) {
+        if (!IsDigit(c)) {
+            return std::nullopt;
+        }
+        digits = digits * 10 + (c - '0');
+    }
+    return digits;
 }
 
 double WholeNumber(std::string_view text) {

@@ -21,6 +21,9 @@ double Floor(double value);
 // The leading numeric part of a text: leading blanks skipped, then an optional sign, digits, a '.' fraction
 // and an exponent. An empty or non-numeric text is 0. "12abc" is 12.
 double LeadingNumber(std::string_view text);
+// A text of one to nine ASCII digits and nothing else, as a number; nullopt for any other text. Most numbers
+// of the data files are such a text, which is read at once without the general scan.
+std::optional<std::int32_t> PlainDigits(std::string_view text);
 
 // The whole text as a number, blanks around it allowed; anything else is a TypeMismatch error.
 double WholeNumber(std::string_view text);
