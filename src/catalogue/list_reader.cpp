@@ -58,8 +58,8 @@ std::string_view ReadItem(std::string_view content, std::size_t& position) {
         const std::size_t closing = content.find('"', start);
         const std::size_t end = closing == std::string_view::npos ? content.size() : closing;
         position = end == content.size() ? end : end + 1;
-        RawUnquotedItem(content,
-                        position);  // whatever follows the closing quote up to the delimiter is dropped
+        // Whatever follows the closing quote up to the delimiter is dropped.
+        RawUnquotedItem(content, position);
         return content.substr(start, end - start);
     }
     return RawUnquotedItem(content, position);

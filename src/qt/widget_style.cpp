@@ -9,8 +9,6 @@
 namespace virav {
 namespace {
 
-// Free faces drawn to the same metrics (or, for Garamond, the same old-style cut) stand in for the Windows
-// faces of the designs where those are not installed, so that captions fill their boxes as designed.
 // Whether a family of that name is installed. The font database's own question first resolves the name as
 // an alias through fontconfig's substitution rules, about a million instructions each time; the list of
 // installed families is read once instead. A family made by several foundries is listed once for each, as
@@ -28,6 +26,8 @@ bool IsInstalled(const QString& family) {
     return installed.contains(family, Qt::CaseInsensitive);
 }
 
+// Free faces drawn to the same metrics (or, for Garamond, the same old-style cut) stand in for the Windows
+// faces of the designs where those are not installed, so that captions fill their boxes as designed.
 QString LookUpFaceFor(const std::string& name) {
     const QString face = QString::fromStdString(name);
     if (IsInstalled(face)) {

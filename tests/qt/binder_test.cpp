@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include "gui_fixture.h"
 #include "qt/product_picture.h"
+#include "qt/widget_style.h"
 #include "record/run_error.h"
 
 namespace virav::testing {
@@ -94,6 +96,27 @@ TEST_F(GuiTest, EveryWindowAndControlIsAWidgetNamedAndPlacedAsDesigned) {
     EXPECT_EQ(Widget<QObject>("Form7", "SysInfo1"), nullptr);
     // A label is drawn on the window, under the text box that shares its place although it comes later.
     EXPECT_EQ(window->childAt(50, 20), Widget<QLineEdit>("Form7", "Text1"));
+}
+
+// A window's widgets are made under the designs' face, so that the editor of a drop-down list lays out its
+// first text in a face the window shows; the application's own font is as it was afterwards (message boxes
+// use it), the editor shows the control's font, and it takes what the candidate types.
+TEST_F(GuiTest, MakingAWindowLeavesTheApplicationFontAndGivesTheEditorItsControlsFont) {
+    const QFont application = QApplication::font();
+    AddWindow("Form7", [](Window& window) {
+        window.rect = {0, 0, 6000, 4500};
+        window.Add(ControlKind::ComboBox, "Combo1", {150, 150, 3000, 360}).fontSize = 9.75;
+    });
+    Open("Form7");
+
+    EXPECT_EQ(QApplication::font(), application);
+    QLineEdit* editor = Widget<QComboBox>("Form7", "Combo1")->lineEdit();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->font().pointSizeF(), 9.75);
+    EXPECT_EQ(editor->font().family(), ControlFont("Arial", 9.75, false).family());
+    editor->setFocus();
+    QTest::keyClicks(editor, "Met");
+    EXPECT_EQ(Model("Form7", "Combo1").text, "Met");
 }
 
 TEST_F(GuiTest, AnImageTakesThePictureSizeUnlessStretched) {
