@@ -7,6 +7,7 @@
 #include "catalogue/set_folders.h"
 #include "platform/whole_file.h"
 #include "record/numeric.h"
+#include "record/run_error.h"
 
 namespace virav {
 namespace {
@@ -23,34 +24,53 @@ std::array<TextArray<1500>*, 6> SlotTexts(TestRecord& record) {
             &record.AnswerCTexts,  &record.AnswerDTexts, &record.CorrectLetters};
 }
 
+// The six paths of the last slot asked for stay in the record. They are written once, when the reading ends
+// either way, rather than for every slot; a name that resolves to no single entry leaves its path as it was.
+void KeepSlotPaths(TestRecord& record, const DataRoot& root, long long slot) {
+    if (slot < 0) {
+        return;
+    }
+    const auto paths = PathFields(record);
+    for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
+        try {
+            *paths[kind] =
+                BankFile(root, record.QuestionSets[slot], record.QuestionNumbers[slot], kBankTexts[kind])
+                    .native();
+        } catch (const RunError&) {
+        }
+    }
+}
+
 }  // namespace
 
 void LoadTestQuestions(TestRecord& record, const DataRoot& root) {
-    const auto paths = PathFields(record);
     const auto texts = SlotTexts(record);
     SetFolders folders(root, kBankFolders);
     long long loaded = 0;
-    for (record.LoopIndex = 0; record.LoopIndex <= kLastSlot; ++record.LoopIndex) {
-        const long long slot = record.LoopIndex;
-        if (record.QuestionLevels[slot].empty()) {
-            break;
+    long long asked = -1;  // the last slot whose files were asked for
+    std::array<QuestionFileName, kBankTexts.size()> names{
+        QuestionFileName(kBankFilePrefixes[0]), QuestionFileName(kBankFilePrefixes[1]),
+        QuestionFileName(kBankFilePrefixes[2]), QuestionFileName(kBankFilePrefixes[3]),
+        QuestionFileName(kBankFilePrefixes[4]), QuestionFileName(kBankFilePrefixes[5])};
+    try {
+        for (record.LoopIndex = 0; record.LoopIndex <= kLastSlot; ++record.LoopIndex) {
+            const long long slot = record.LoopIndex;
+            if (record.QuestionLevels[slot].empty()) {
+                break;
+            }
+            SetFolders::Set& setFolders = folders.Find(record.QuestionSets[slot]);
+            asked = slot;
+            for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
+                const QuestionFileName& name = names[kind].Number(record.QuestionNumbers[slot]);
+                folders.Folder(setFolders, kind).Read(name, (*texts[kind])[slot]);
+            }
+            loaded = slot + 1;
         }
-        // The slot's six paths are in the record before its first file is read.
-        std::array<QuestionFileName, kBankTexts.size()> names;
-        std::array<std::string_view, kBankTexts.size()> entries;
-        std::array<DataFolder*, kBankTexts.size()> kindFolders{};
-        SetFolders::Set& setFolders = folders.Find(record.QuestionSets[slot]);
-        for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
-            kindFolders[kind] = &folders.Folder(setFolders, kind);
-            names[kind] = QuestionFileName(kBankFilePrefixes[kind], record.QuestionNumbers[slot]);
-            entries[kind] = kindFolders[kind]->Entry(names[kind].View());
-            kindFolders[kind]->PathOf(entries[kind], *paths[kind]);
-        }
-        for (std::size_t kind = 0; kind < kBankTexts.size(); ++kind) {
-            kindFolders[kind]->Read(entries[kind], (*texts[kind])[slot]);
-        }
-        loaded = slot + 1;
+    } catch (...) {
+        KeepSlotPaths(record, root, asked);
+        throw;
     }
+    KeepSlotPaths(record, root, asked);
     const Scrambler bankKey(kBankKey);
     record.KeyLength = loaded > 0 ? static_cast<Int16>(kBankKey.size()) : record.KeyLength;
     for (long long slot = 0; slot < loaded; ++slot) {

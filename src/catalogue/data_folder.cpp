@@ -39,27 +39,48 @@ std::string_view DataFolder::Entry(std::string_view name) {
     return entry.empty() ? name : entry;
 }
 
-void DataFolder::PathOf(std::string_view entry, std::string& path) const {
+void DataFolder::PathOf(std::string_view name, std::string& path) {
     path = path_;
-    AppendPathPiece(path, entry);
+    AppendPathPiece(path, Entry(name));
 }
 
-void DataFolder::Read(std::string_view entry, std::string& into, std::uintmax_t limit) const {
-    FileFault fault;
-    if (descriptor_.IsOpen() && entry.size() <= NAME_MAX) {
-        char name[NAME_MAX + 1];
-        *std::copy(entry.begin(), entry.end(), name) = '\0';
-        fault = ReadWholeFileAt(descriptor_.get(), name, limit, into);
-    } else {
-        std::string path;
-        PathOf(entry, path);
-        fault = ReadWholeFileAt(AT_FDCWD, path.c_str(), limit, into);
+void DataFolder::Read(const QuestionFileName& name, std::string& into, std::uintmax_t limit) {
+    const std::string_view spelt = name.View();
+    const bool triedAsSpelt = !namesDiffer_;
+    if (triedAsSpelt) {
+        const FileFault fault = ReadAsSpelt(name.CString(), spelt.size(), into, limit);
+        if (fault == FileFault::None) {
+            return;
+        }
+        if (fault != FileFault::Missing) {
+            ThrowNotFound(spelt);
+        }
     }
-    if (fault != FileFault::None) {
-        std::string path;
-        PathOf(entry, path);
-        throw RunError(ErrorKind::FileNotFound, "File not found: " + path);
+    const std::string entry(Entry(spelt));
+    if (entry != spelt) {
+        namesDiffer_ = true;
+    } else if (triedAsSpelt) {
+        ThrowNotFound(spelt);
     }
+    if (ReadAsSpelt(entry.c_str(), entry.size(), into, limit) != FileFault::None) {
+        ThrowNotFound(entry);
+    }
+}
+
+FileFault DataFolder::ReadAsSpelt(const char* entry, std::size_t size, std::string& into,
+                                  std::uintmax_t limit) const {
+    if (descriptor_.IsOpen() && size <= NAME_MAX) {
+        return ReadWholeFileAt(descriptor_.get(), entry, limit, into);
+    }
+    std::string path = path_;
+    AppendPathPiece(path, {entry, size});
+    return ReadWholeFileAt(AT_FDCWD, path.c_str(), limit, into);
+}
+
+void DataFolder::ThrowNotFound(std::string_view entry) const {
+    std::string path = path_;
+    AppendPathPiece(path, entry);
+    throw RunError(ErrorKind::FileNotFound, "File not found: " + path);
 }
 
 }  // namespace virav

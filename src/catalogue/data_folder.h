@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "catalogue/folder_names.h"
+#include "catalogue/question_file_name.h"
 #include "platform/posix_file.h"
 #include "platform/whole_file.h"
 
@@ -21,21 +22,30 @@ class DataFolder {
     // letter case; `name` itself when the folder has none (the view then is `name`).
     std::string_view Entry(std::string_view name);
 
-    // The path of `entry` as DataRoot::Find gives it, written over `path` (its storage reused).
-    void PathOf(std::string_view entry, std::string& path) const;
+    // The path of the entry that `name` stands for, as DataRoot::Find gives it, written over `path` (its
+    // storage reused).
+    void PathOf(std::string_view name, std::string& path);
 
-    // Reads `entry` whole into `into` (its storage reused); any fault is a FileNotFound error naming its path,
-    // as ReadWholeFile gives it.
-    void Read(std::string_view entry, std::string& into, std::uintmax_t limit = kTextFileLimit) const;
+    // Reads the entry that `name` stands for whole into `into` (its storage reused); any fault is a
+    // FileNotFound error naming its path, as ReadWholeFile gives it. The name is opened as it is spelt first,
+    // as the system finds it, and looked up in the folder's listing only when nothing is spelt so: a step
+    // reads thousands of files, nearly always named as they are spelt. A folder where a name was found only
+    // ignoring letter case has its names looked up first from then on.
+    void Read(const QuestionFileName& name, std::string& into, std::uintmax_t limit = kTextFileLimit);
 
   private:
     friend class DataRoot;
     DataFolder(FolderNames& names, FolderNames::Folder* folder, std::string path);
 
+    // Reads `entry` (`size` bytes before a NUL) as it is spelt, by its path when the folder is not open.
+    FileFault ReadAsSpelt(const char* entry, std::size_t size, std::string& into, std::uintmax_t limit) const;
+    [[noreturn]] void ThrowNotFound(std::string_view entry) const;
+
     FolderNames* names_;
     FolderNames::Folder* folder_;  // nullptr when a piece of the folder's path names nothing
     std::string path_;             // resolved as far as it could be, then as given
-    FileDescriptor descriptor_;    // not open when the folder could not be opened: its files are opened by path
+    FileDescriptor descriptor_;  // not open when the folder could not be opened: its files are opened by path
+    bool namesDiffer_ = false;   // a name was found here only by ignoring letter case
 };
 
 // `piece` added to `path` after a separator, unless the path ends in one.

@@ -1,7 +1,6 @@
 #include "catalogue/data_root.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <stdexcept>
 
@@ -20,27 +19,6 @@ std::string_view SafeName(std::string_view name, std::string_view what) {
                                                     std::string(name) + "\" is not usable");
     }
     return name;
-}
-
-std::string FileNumber(long long questionNumber) {
-    return DecimalText(ToInt16(double(questionNumber) - 1));
-}
-
-QuestionFileName::QuestionFileName(std::string_view prefix, long long questionNumber) {
-    constexpr std::string_view kExtension = ".txt";
-    constexpr std::size_t kLongestNumber = 6;  // "-32768"
-    if (prefix.size() > sizeof text_ - kLongestNumber - kExtension.size()) {
-        throw std::length_error("file name prefix too long");
-    }
-    char* end = std::copy(prefix.begin(), prefix.end(), text_);
-    // The number less one in 16 bits; beyond them the conversion gives the Overflow error.
-    const long long fileNumber = questionNumber - 1;
-    const std::int16_t number = fileNumber >= INT16_MIN && fileNumber <= INT16_MAX
-                                    ? static_cast<std::int16_t>(fileNumber)
-                                    : ToInt16(double(questionNumber) - 1);
-    end = std::to_chars(end, text_ + sizeof text_, number).ptr;
-    end = std::copy(kExtension.begin(), kExtension.end(), end);
-    size_ = static_cast<std::size_t>(end - text_);
 }
 
 FolderNames::Folder* DataRoot::Locate(const std::string_view* first, const std::string_view* last,

@@ -8,6 +8,7 @@
 
 #include "catalogue/data_folder.h"
 #include "catalogue/folder_names.h"
+#include "catalogue/question_file_name.h"
 
 namespace virav {
 
@@ -79,22 +80,6 @@ class DataRoot {
 
 // The name as one path component, or a FileNotFound error naming `what` when it would leave its folder.
 std::string_view SafeName(std::string_view name, std::string_view what);
-
-// Bank, level and points files of question k are numbered k - 1, in 16-bit arithmetic.
-std::string FileNumber(long long questionNumber);
-
-// "<prefix><k - 1>.txt", the name of a bank, level or points file of question k in its folder, kept in place
-// so that naming the thousands of files of a draw allocates nothing.
-class QuestionFileName {
-  public:
-    QuestionFileName() = default;
-    QuestionFileName(std::string_view prefix, long long questionNumber);
-    std::string_view View() const { return {text_, size_}; }
-
-  private:
-    char text_[40] = {};
-    std::size_t size_ = 0;
-};
 
 // The folders and file-name prefixes of a question's level and points files.
 inline constexpr std::string_view kLevelFolder = "Level";

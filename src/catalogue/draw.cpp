@@ -55,7 +55,7 @@ void SumLevelTotals(TestRecord& record) {
     // The levels end at the first empty one or at the last row the table holds, which a full link list fills.
     for (long long row = 0; row <= record.LinkLevels.UpperBound() && !record.LinkLevels[row].empty(); ++row) {
         const double points = LeadingNumber(record.LinkPoints[row]);
-        const Text& level = record.LinkLevels[row];
+        const std::string_view level = record.LinkLevels[row];
         Int16& total = level == "High"     ? record.HighPointsTotal
                        : level == "Medium" ? record.MediumPointsTotal
                                            : record.LowPointsTotal;

@@ -1,5 +1,6 @@
 #include "catalogue/list_reader.h"
 
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -10,11 +11,22 @@
 namespace virav {
 namespace {
 
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The bytes that close an unquoted item, looked up in one step: the files hold tens of thousands of items.
+constexpr std::array<bool, 256> kClosesItem = [] {
+    std::array<bool, 256> closes{};
+    closes[','] = closes['\r'] = closes['\n'] = true;
+    return closes;
+}();
+
+bool ClosesItem(char c) {
+    return kClosesItem[static_cast<unsigned char>(c)];
 }
 
 void SkipBlanks(std::string_view content, std::size_t& position) {
@@ -35,16 +47,45 @@ void SkipLineEnd(std::string_view content, std::size_t& position) {
 }
 
 std::string_view RawUnquotedItem(std::string_view content, std::size_t& position) {
-    const std::size_t start = position;
-    while (position < content.size() && content[position] != ',' && !IsLineEnd(content[position])) {
-        ++position;
+    const char* const begin = content.data();
+    const char* const end = begin + content.size();
+    const char* const start = begin + position;
+    const char* at = start;
+    while (at != end && !ClosesItem(*at)) {
+        ++at;
     }
-    std::string_view item = content.substr(start, position - start);
-    while (!item.empty() && IsBlank(item.back())) {
-        item.remove_suffix(1);
+    const char* last = at;
+    while (last != start && IsBlank(last[-1])) {
+        --last;
     }
+    position = static_cast<std::size_t>(at - begin);
     SkipLineEnd(content, position);
-    return item;
+    return {start, static_cast<std::size_t>(last - start)};
+}
+
+// A number item of a few plain digits with nothing after them, read as it is scanned; nullopt (and
+// `position` untouched) for anything else, which the general rules read. `content` ends in a NUL, which stops
+// both scans at its end; a NUL before the end is neither a blank nor a digit, so the general rules read it.
+std::optional<std::int16_t> PlainNumberItem(std::string_view content, std::size_t& position) {
+    constexpr std::ptrdiff_t kMostDigits = 5;  // "32767"
+    const char* const end = content.data() + content.size();
+    const char* at = content.data() + position;
+    while (IsBlank(*at)) {
+        ++at;
+    }
+    const char* const first = at;
+    unsigned value = 0;
+    while (IsDigit(*at)) {
+        value = value * 10 + static_cast<unsigned>(*at++ - '0');
+    }
+    const std::ptrdiff_t digits = at - first;
+    if (digits == 0 || digits > kMostDigits || value > std::numeric_limits<std::int16_t>::max() ||
+        (at != end && !ClosesItem(*at))) {
+        return std::nullopt;
+    }
+    position = static_cast<std::size_t>(at - content.data());
+    SkipLineEnd(content, position);
+    return static_cast<std::int16_t>(value);
 }
 
 // The item at `position`, a view into `content`; `position` moves past it and its delimiter.
@@ -81,13 +122,12 @@ std::string ListReader::ReadText() {
 }
 
 std::int16_t ListReader::ReadNumber() {
-    const std::string_view item = ReadItem(content_, position_);
-    // The item comes without its blanks; a few digits alone are the number as it stands.
-    if (const std::optional<std::int32_t> digits = PlainDigits(item);
-        digits && *digits <= std::numeric_limits<std::int16_t>::max()) {
-        return static_cast<std::int16_t>(*digits);
+    if (position_ < content_.size()) {
+        if (const std::optional<std::int16_t> number = PlainNumberItem(content_, position_)) {
+            return *number;
+        }
     }
-    return ToInt16(LeadingNumber(item));
+    return ToInt16(LeadingNumber(ReadItem(content_, position_)));
 }
 
 std::string_view ListReader::ReadTextView() {

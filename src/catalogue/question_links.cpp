@@ -2,6 +2,7 @@
 
 #include "catalogue/list_reader.h"
 #include "catalogue/set_folders.h"
+#include "record/run_error.h"
 
 namespace virav {
 
@@ -22,33 +23,54 @@ void ReadQuestionLinks(TestRecord& record, const DataRoot& root, std::string_vie
         const Int16 number = reader.ReadNumber();
         const Int16 field4 = reader.ReadNumber();
         record.LinkField1[row] = field1;
-        record.LinkSets[row] = set;
+        Overwrite(record.LinkSets[row], set);
         record.LinkNumbers[row] = number;
         record.LinkField4[row] = field4;
     }
 }
 
+namespace {
+
+// LevelFilePath holds the path of the last level file asked for. It is written once, when the reading ends
+// either way, rather than for every link; a name that resolves to no single entry leaves it as it was.
+void KeepLevelFilePath(TestRecord& record, const DataRoot& root, long long row) {
+    if (row < 0) {
+        return;
+    }
+    try {
+        record.LevelFilePath = root.LevelFile(record.LinkSets[row], record.LinkNumbers[row]).native();
+    } catch (const RunError&) {
+    }
+}
+
+}  // namespace
+
 void ReadLinkLevelsAndPoints(TestRecord& record, const DataRoot& root) {
     static constexpr std::string_view kFolders[] = {kLevelFolder, kPointsFolder};
     SetFolders folders(root, kFolders);
-    std::string content;  // one file's bytes, the storage kept from file to file
-    for (long long row = 0; row <= record.LinkSets.UpperBound() && !record.LinkSets[row].empty(); ++row) {
-        const Text& set = record.LinkSets[row];
-        const Int16 number = record.LinkNumbers[row];
+    std::string content;   // one file's bytes, the storage kept from file to file
+    long long asked = -1;  // the last row whose level file was asked for
+    QuestionFileName levelName(kLevelFolder);
+    QuestionFileName pointsName(kPointsFolder);
+    try {
+        for (long long row = 0; row <= record.LinkSets.UpperBound() && !record.LinkSets[row].empty(); ++row) {
+            const Int16 number = record.LinkNumbers[row];
+            SetFolders::Set& setFolders = folders.Find(record.LinkSets[row]);
 
-        SetFolders::Set& setFolders = folders.Find(set);
-        DataFolder& levels = folders.Folder(setFolders, 0);
-        const QuestionFileName levelName(kLevelFolder, number);
-        const std::string_view levelFile = levels.Entry(levelName.View());
-        levels.PathOf(levelFile, record.LevelFilePath);
-        levels.Read(levelFile, content);
-        record.LinkLevels[row] = ListReader::FirstItem(content);
+            DataFolder& levels = folders.Folder(setFolders, 0);
+            asked = row;
+            levels.Read(levelName.Number(number), content);
+            Overwrite(record.LinkLevels[row], ListReader::FirstItem(content));
 
-        DataFolder& points = folders.Folder(setFolders, 1);
-        const QuestionFileName pointsName(kPointsFolder, number);
-        points.Read(points.Entry(pointsName.View()), content);
-        record.LinkPoints[row] = ListReader::FirstItem(content);
+            DataFolder& points = folders.Folder(setFolders, 1);
+            points.Read(pointsName.Number(number), content);
+            Overwrite(record.LinkPoints[row], ListReader::FirstItem(content));
+        }
+    } catch (...) {
+        KeepLevelFilePath(record, root, asked);
+        throw;
     }
+    KeepLevelFilePath(record, root, asked);
 }
 
 }  // namespace virav

@@ -1,16 +1,29 @@
 #include "catalogue/set_folders.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace virav {
 
 SetFolders::SetFolders(const DataRoot& root, std::span<const std::string_view> kinds)
     : root_(root), kinds_(kinds) {}
 
+std::uint64_t SetFolders::TailOf(std::string_view name) {
+    std::uint64_t tail = 0;
+    const std::size_t size = std::min(name.size(), sizeof tail);
+    if (size > 0) {
+        std::memcpy(&tail, name.data() + name.size() - size, size);
+    }
+    return tail ^ name.size();
+}
+
 SetFolders::Set& SetFolders::Find(std::string_view set) {
-    if (sets_[last_].used_ && sets_[last_].name_ == set) {
+    const std::uint64_t tail = TailOf(set);
+    if (Holds(sets_[last_], set, tail)) {
         return sets_[last_];
     }
     for (std::size_t place = 0; place < sets_.size(); ++place) {
-        if (sets_[place].used_ && sets_[place].name_ == set) {
+        if (Holds(sets_[place], set, tail)) {
             last_ = place;
             return sets_[place];
         }
@@ -20,6 +33,7 @@ SetFolders::Set& SetFolders::Find(std::string_view set) {
     last_ = next_;
     next_ = (next_ + 1) % sets_.size();
     taken.name_.assign(set);
+    taken.tail_ = tail;
     taken.used_ = true;
     taken.folders_.clear();
     taken.folders_.resize(kinds_.size());

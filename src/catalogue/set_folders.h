@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,7 @@ class SetFolders {
     class Set {
         friend class SetFolders;
         std::string name_;
+        std::uint64_t tail_ = 0;  // TailOf(name_)
         bool used_ = false;
         std::vector<std::optional<DataFolder>> folders_;
     };
@@ -38,6 +40,13 @@ class SetFolders {
 
   private:
     static constexpr std::size_t kSetsKept = 8;
+
+    // The last eight bytes of a name and its length, told apart at once: a test's links take turns among
+    // sets named alike from the start ("Set A", "Set B", ...).
+    static std::uint64_t TailOf(std::string_view name);
+    bool Holds(const Set& held, std::string_view name, std::uint64_t tail) const {
+        return held.used_ && held.tail_ == tail && held.name_ == name;
+    }
 
     const DataRoot& root_;
     std::span<const std::string_view> kinds_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "record/bounded_array.h"
 
@@ -11,6 +12,13 @@ using Text =
     std::string;  // Texts from data files are kept as their bytes (Windows-1252), decoded only for display.
 using Int16 = std::int16_t;
 using Int32 = std::int32_t;
+
+// Puts `value` in place of the bytes of `text`, whose storage is reused; `value` must not lie in `text`. For
+// the loops that fill thousands of texts: it copies without the checks of an assignment for overlap.
+inline void Overwrite(Text& text, std::string_view value) {
+    text.clear();
+    text.append(value);
+}
 
 template <std::size_t Upper>
 using TextArray = BoundedArray<Text, Upper>;

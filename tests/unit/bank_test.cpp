@@ -119,6 +119,10 @@ TEST(LoadTestQuestions, AMissingFileFailsTheLoadBeforeAnythingIsUnscrambled) {
         EXPECT_EQ(error.kind(), ErrorKind::FileNotFound);
     }
     EXPECT_NE(record->QuestionTexts[0], "Question one") << "slot 0 was read but not unscrambled";
+    const std::filesystem::path set = tree.Root().QuestionSetFolder("Set");
+    EXPECT_EQ(std::filesystem::path(record->QuestionPath), set / "Ques" / "Question1.txt")
+        << "the paths of the slot that failed, its missing files named as they were asked for";
+    EXPECT_EQ(std::filesystem::path(record->CorrectPath), set / "Correct" / "Correct1.txt");
 }
 
 TEST(LoadReviewQuestion, ReadsOneQuestionAgainFromTheBank) {

@@ -328,6 +328,34 @@ TEST(PrepareTest, FailsOnBadOrOversizedData) {
         << "a missing QuestionLink.txt";
 }
 
+// The path of the last level file asked for stays in the record, however the reading ends.
+TEST(PrepareTest, KeepsThePathOfTheLastLevelFileAskedFor) {
+    struct Case {
+        const char* comment;
+        const char* removed;  // below QuestionSet/Regulations, or nothing
+        DrawOutcome outcome;
+        int lastNumber;
+    };
+    const Case cases[] = {
+        {"a test drawn", nullptr, DrawOutcome::Drawn, 20},
+        {"a missing level file", "Level/Level11.txt", DrawOutcome::Failure, 12},
+        {"a missing points file", "Points/Points11.txt", DrawOutcome::Failure, 12},
+    };
+    for (const Case& c : cases) {
+        TempTree tree;
+        WriteTest(tree, "1\r\n0\r\n0\r\n100\r\n4\r\n70\r\n", std::vector<LinkedQuestion>(20, {"Low", "1"}));
+        if (c.removed != nullptr) {
+            std::filesystem::remove(tree.Path() / "QuestionSet/Regulations" / c.removed);
+        }
+        auto record = RecordFor("Radio Theory");
+        SeededRandom random(1);
+        EXPECT_EQ(PrepareTest(*record, tree.Root(), "Test 3", random).outcome, c.outcome) << c.comment;
+        EXPECT_EQ(std::filesystem::path(record->LevelFilePath),
+                  tree.Root().LevelFile("Regulations", c.lastNumber))
+            << c.comment;
+    }
+}
+
 // The link table holds 2001 records and the levels of 1501 links; a list that fills either to its last row
 // draws, one record more does not.
 TEST(PrepareTest, DrawsFromLinkListsThatFillTheTableToItsLastRow) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "record/numeric.h"
 #include "record/run_error.h"
 
 namespace virav {
@@ -53,6 +54,33 @@ TEST(ListReader, ReadsNumbers) {
     EXPECT_EQ(reader.ReadNumber(), 32767);
     EXPECT_EQ(reader.ReadNumber(), -32768);
     EXPECT_TRUE(reader.AtEnd());
+}
+
+// Plain digits are read as they are scanned; every other number item by the general rules. Either way an item
+// reads as its leading number.
+TEST(ListReader, ReadsANumberItemAsItsLeadingNumberWhateverItsForm) {
+    const std::string_view items[] = {"0",     "7",   "00012", "32767", "032767", " \t42",  "42  ",
+                                      "12abc", "1.5", "-3",    "+4",    "\"9\"",  "9\"x\"", "",
+                                      "abc",   "2e2", "0x10",  "5 6",   "12\xe9"};
+    for (const std::string_view item : items) {
+        for (const std::string_view closing : {"", ",", "\r\n", "\r", "\n"}) {
+            const bool last = closing.empty();
+            if (last && item.empty()) {
+                continue;  // nothing to read
+            }
+            ListReader reader(std::string(item) + std::string(closing) + (last ? "" : "8"));
+            const std::string described =
+                '"' + std::string(item) + "\" closed by " + std::to_string(closing.size()) + " bytes";
+            EXPECT_EQ(reader.ReadNumber(),
+                      ToInt16(LeadingNumber(ListReader::FirstItem(std::string(item) + ","))))
+                << described;
+            if (last) {
+                EXPECT_TRUE(reader.AtEnd()) << described;
+            } else {
+                EXPECT_EQ(reader.ReadNumber(), 8) << "the item after " << described;
+            }
+        }
+    }
 }
 
 TEST(ListReader, RefusesNumbersBeyond16BitsAndReadsPastTheEnd) {

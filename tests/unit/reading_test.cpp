@@ -6,6 +6,8 @@
 
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bank/bank_paths.h"
 #include "bank/load_questions.h"
@@ -157,6 +159,64 @@ TEST(DataRoot, FindsNamesAsWindowsWouldIgnoringLetterCase) {
 
     tree.Write("FigFiles/Later.jpg", "made after the folder was listed");
     EXPECT_EQ(ReadWholeFile(root.FigureFile("Later")), "made after the folder was listed");
+}
+
+// The draw and the load open each file as it is spelt and look in the folder's listing only when nothing is
+// spelt so; a folder that needed the listing once is looked up first from then on.
+TEST(DataRoot, TheDrawAndTheLoadFindFilesTheTreeSpellsInOtherLetterCase) {
+    TempTree tree;
+    tree.Write("TestSets/Radio Theory/Test 3Set/TestData.txt", "1\r\n0\r\n0\r\n100\r\n4\r\n70\r\n");
+    std::string links;
+    for (int number = 1; number <= 20; ++number) {
+        tree.AddQuestion("Regulations", number, "Low", "1");
+        links += "1, Regulations, " + std::to_string(number) + ", 0\r\n";
+    }
+    tree.Write("TestSets/Radio Theory/Test 3Set/QuestionLink.txt", links);
+    tree.AddBankQuestion("Regulations", 1, {"Q one", "a", "b", "c", "", "a"});
+    tree.AddBankQuestion("Regulations", 2, {"Q two", "a2", "b2", "c2", "d2", "d"});
+    const fs::path set = tree.Path() / "QuestionSet/Regulations";
+    fs::rename(set / "Level/Level2.txt", set / "Level/LEVEL2.TXT");
+    fs::rename(set / "Level/Level19.txt", set / "Level/level19.txt");  // the last link's
+    fs::rename(set / "Points/Points4.txt", set / "Points/points4.txt");
+    fs::rename(set / "Ansb/Answerb1.txt", set / "Ansb/ANSWERB1.txt");
+    const DataRoot root = tree.Root();
+    std::vector<std::string> observed;
+    root.ObserveCaseMatches([&](const fs::path&, const fs::path& found) { observed.push_back(found); });
+    auto record = std::make_unique<TestRecord>();
+    record->CategoryName = "Radio Theory";
+
+    SeededRandom random(1);
+    const DrawResult drawn = PrepareTest(*record, root, "Test 3", random);
+    ASSERT_EQ(drawn.outcome, DrawOutcome::Drawn) << drawn.message;
+    EXPECT_EQ(record->LinkLevels[2], "Low");
+    EXPECT_EQ(record->LinkPoints[4], "1");
+    EXPECT_EQ(record->LinkLevels[19], "Low");
+    EXPECT_EQ(fs::path(record->LevelFilePath), set / "Level/level19.txt") << "the entry found, not the name";
+
+    for (long long slot = 0; slot < 2; ++slot) {
+        record->QuestionLevels[slot] = "Low";
+        record->QuestionSets[slot] = "Regulations";
+        record->QuestionNumbers[slot] = static_cast<Int16>(slot + 1);
+    }
+    record->QuestionLevels[2].clear();
+    LoadTestQuestions(*record, root);
+    EXPECT_EQ(record->QuestionTexts[0], "Q one");
+    EXPECT_EQ(record->AnswerBTexts[1], "b2");
+    EXPECT_EQ(record->CorrectLetters[1], "d");
+    EXPECT_EQ(fs::path(record->AnswerBPath), set / "Ansb/ANSWERB1.txt");
+    EXPECT_EQ(fs::path(record->QuestionPath), set / "Ques/Question1.txt");
+
+    const std::vector<std::string> found{set / "Level/LEVEL2.TXT", set / "Points/points4.txt",
+                                         set / "Level/level19.txt", set / "Ansb/ANSWERB1.txt"};
+    EXPECT_EQ(observed, found) << "each told once, though the last level file is found again for its path";
+
+    // Two entries that differ only in letter case, and none spelt as named, are never guessed between.
+    fs::rename(set / "Level/Level6.txt", set / "Level/LEVEL6.txt");
+    tree.Write("QuestionSet/Regulations/Level/level6.TXT", "High\r\n");
+    const DataRoot fresh = tree.Root();
+    const DrawResult ambiguous = PrepareTest(*record, fresh, "Test 3", random);
+    EXPECT_EQ(ambiguous.outcome, DrawOutcome::Failure);
+    EXPECT_NE(ambiguous.message.find("ambiguous"), std::string::npos) << ambiguous.message;
 }
 
 }  // namespace

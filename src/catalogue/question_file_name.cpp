@@ -1,0 +1,56 @@
+#include "catalogue/question_file_name.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+
+#include "record/numeric.h"
+
+namespace virav {
+namespace {
+
+constexpr char kExtension[] = ".txt";
+constexpr std::size_t kExtensionSize = sizeof kExtension - 1;
+constexpr std::size_t kLongestNumber = 6;  // "-32768"
+
+}  // namespace
+
+std::string FileNumber(long long questionNumber) {
+    return DecimalText(ToInt16(double(questionNumber) - 1));
+}
+
+QuestionFileName::QuestionFileName(std::string_view prefix) : prefixSize_(prefix.size()) {
+    if (prefix.size() > kCapacity - 1 - kLongestNumber - kExtensionSize) {
+        throw std::length_error("file name prefix too long");
+    }
+    std::copy(prefix.begin(), prefix.end(), text_);
+    text_[prefix.size()] = '\0';
+}
+
+const QuestionFileName& QuestionFileName::Number(long long questionNumber) {
+    // The number less one in 16 bits; beyond them the conversion gives the Overflow error.
+    const long long fileNumber = questionNumber - 1;
+    const int number = fileNumber >= INT16_MIN && fileNumber <= INT16_MAX
+                           ? static_cast<int>(fileNumber)
+                           : ToInt16(double(questionNumber) - 1);
+    char* at = text_ + prefixSize_;
+    if (number < 0) {
+        *at++ = '-';
+    }
+    unsigned magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    std::size_t digits = 1;
+    for (unsigned rest = magnitude / 10; rest != 0; rest /= 10) {
+        ++digits;
+    }
+    at += digits;
+    for (char* digit = at; digit != at - digits;) {
+        *--digit = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    std::memcpy(at, kExtension, sizeof kExtension);  // with its NUL
+    size_ = static_cast<std::size_t>(at - text_) + kExtensionSize;
+    return *this;
+}
+
+}  // namespace virav
