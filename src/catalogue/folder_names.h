@@ -58,8 +58,7 @@ class FolderNames {
     std::string_view Resolve(const std::string& folder, std::string_view name);
     std::string_view Resolve(Folder& folder, std::string_view name);
 
-    // The folder found before at the end of the pieces that `key` names, or nullptr; RememberFolder keeps
-    // one.
+    // The folder found before at the end of the pieces `key` names, or nullptr; RememberFolder keeps one.
     Folder* KnownFolder(const std::string& key);
     Folder& RememberFolder(std::string key, std::string path);
 
