@@ -113,6 +113,17 @@ ListReader ListReader::Open(const std::filesystem::path& path) {
 }
 
 std::string_view ListReader::FirstItem(std::string_view content) {
+    // A file of one item nearly always holds it unquoted and without blanks before it.
+    if (!content.empty() && !IsBlank(content.front()) && content.front() != '"') {
+        std::size_t end = 0;
+        while (end < content.size() && !ClosesItem(content[end])) {
+            ++end;
+        }
+        while (end > 0 && IsBlank(content[end - 1])) {
+            --end;
+        }
+        return content.substr(0, end);
+    }
     std::size_t position = 0;
     return ReadItem(content, position);
 }

@@ -13,6 +13,10 @@ namespace {
 constexpr char kExtension[] = ".txt";
 constexpr std::size_t kExtensionSize = sizeof kExtension - 1;
 constexpr std::size_t kLongestNumber = 6;  // "-32768"
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 }  // namespace
 
@@ -39,14 +43,17 @@ const QuestionFileName& QuestionFileName::Number(long long questionNumber) {
         *at++ = '-';
     }
     unsigned magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
-    std::size_t digits = 1;
-    for (unsigned rest = magnitude / 10; rest != 0; rest /= 10) {
-        ++digits;
+    // At most five digits, written from the last, two at a time: a draw names thousands of files.
+    at += 1 + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000) + (magnitude >= 10000);
+    char* digit = at;
+    for (; magnitude >= 100; magnitude /= 100) {
+        digit -= 2;
+        std::memcpy(digit, kDigitPairs + 2 * (magnitude % 100), 2);
     }
-    at += digits;
-    for (char* digit = at; digit != at - digits;) {
-        *--digit = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
+    if (magnitude >= 10) {
+        std::memcpy(digit - 2, kDigitPairs + 2 * magnitude, 2);
+    } else {
+        digit[-1] = static_cast<char>('0' + magnitude);
     }
     std::memcpy(at, kExtension, sizeof kExtension);  // with its NUL
     size_ = static_cast<std::size_t>(at - text_) + kExtensionSize;

@@ -1,6 +1,5 @@
 #include "catalogue/set_folders.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace virav {
@@ -10,9 +9,12 @@ SetFolders::SetFolders(const DataRoot& root, std::span<const std::string_view> k
 
 std::uint64_t SetFolders::TailOf(std::string_view name) {
     std::uint64_t tail = 0;
-    const std::size_t size = std::min(name.size(), sizeof tail);
-    if (size > 0) {
-        std::memcpy(&tail, name.data() + name.size() - size, size);
+    if (name.size() >= sizeof tail) {
+        std::memcpy(&tail, name.data() + name.size() - sizeof tail, sizeof tail);
+    } else {
+        for (const char c : name) {
+            tail = tail << 8 | static_cast<unsigned char>(c);
+        }
     }
     return tail ^ name.size();
 }
@@ -41,7 +43,7 @@ SetFolders::Set& SetFolders::Find(std::string_view set) {
 }
 
 DataFolder& SetFolders::Folder(Set& set, std::size_t kind) {
-    std::optional<DataFolder>& folder = set.folders_.at(kind);
+    std::optional<DataFolder>& folder = set.folders_[kind];
     if (!folder) {
         folder.emplace(root_.OpenFolder({"QuestionSet", set.name_, kinds_[kind]}));
     }

@@ -34,7 +34,7 @@ class SetFolders {
     // The folders of `set`, valid until another set is asked for; a set name that would leave the tree is a
     // FileNotFound error.
     Set& Find(std::string_view set);
-    // The folder kinds[kind] of a set.
+    // The folder kinds[kind] of a set; `kind` is below kinds.size().
     DataFolder& Folder(Set& set, std::size_t kind);
     DataFolder& Of(std::string_view set, std::size_t kind) { return Folder(Find(set), kind); }
 

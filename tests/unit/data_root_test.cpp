@@ -39,6 +39,35 @@ TEST(DataRoot, BuildsPathsFromTheFixedPieces) {
     }
 }
 
+// One name object names file after file; each name is the number less one in 16 bits, whatever came before.
+TEST(QuestionFileName, NamesTheFileOfEveryNumberIn16Bits) {
+    struct Case {
+        long long question;
+        const char* name;
+    };
+    const Case cases[] = {
+        {32768, "Level32767.txt"}, {1, "Level0.txt"},         {10, "Level9.txt"},
+        {11, "Level10.txt"},       {100, "Level99.txt"},      {101, "Level100.txt"},
+        {1001, "Level1000.txt"},   {10001, "Level10000.txt"}, {12346, "Level12345.txt"},
+        {0, "Level-1.txt"},        {-9, "Level-10.txt"},      {-32767, "Level-32768.txt"},
+        {2, "Level1.txt"},
+    };
+    QuestionFileName name("Level");
+    for (const Case& c : cases) {
+        EXPECT_EQ(name.Number(c.question).View(), c.name);
+        EXPECT_STREQ(name.CString(), c.name);
+        EXPECT_EQ(QuestionFileName("Level", c.question).View(), c.name);
+    }
+    for (const long long outside : {32769LL, -32768LL}) {
+        try {
+            name.Number(outside);
+            ADD_FAILURE() << outside << " was named";
+        } catch (const RunError& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::Overflow) << outside;
+        }
+    }
+}
+
 TEST(DataRoot, NamesThatWouldLeaveTheTreeAreMissingFiles) {
     const DataRoot root("/data");
     const char* unsafe[] = {"../../etc", "..", ".", "", "a/b", "a\\b", "C:x"};
