@@ -17,8 +17,8 @@ class Scrambler {
     void Apply(std::string& text) const;
 
   private:
-    // The key repeated eight times: a whole number of keys in a whole number of 8-byte words, so that a text
-    // is taken a word at a time.
+    // The key repeated sixteen times: a whole number of keys in a whole number of 16-byte blocks, so that a
+    // text is taken a block at a time.
     std::string stream_;
 };
 

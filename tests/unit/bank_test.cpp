@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "bank/bank_paths.h"
 #include "bank/load_questions.h"
@@ -24,17 +25,26 @@ TEST(UnscrambleText, IsItsOwnInverseAndWrapsTheKey) {
         {"the 14th character uses key character 1 again", "ABCDEFGHIJKLMN"},
         {"line ends and bytes beyond ASCII", "Wind 270\xb0/15 kt\r\n\x93quoted\x94 caf\xe9"},
         {"empty", ""},
-        {"longer than the key taken eight at a time, word by word and then a tail",
+        {"longer than the key taken sixteen at a time, block by block and then a tail",
          std::string(250, 'A') + "\x01\xff tail"},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> everyLength(std::begin(cases), std::end(cases));
+    // Every length that ends in each place of a block, a word and the repeated key, and past its end.
+    for (std::size_t length = 1; length <= 16 * 13 * 2 + 17; ++length) {
+        std::string plain(length, '\0');
+        for (std::size_t i = 0; i < length; ++i) {
+            plain[i] = static_cast<char>(i * 7 + 3);
+        }
+        everyLength.push_back({"a text of every length", plain});
+    }
+    for (const Case& c : everyLength) {
         std::string text = c.plain;
         UnscrambleText(text, kBankKey);
         EXPECT_EQ(text.size(), c.plain.size()) << c.comment;
         for (std::size_t i = 0; i < text.size(); ++i) {
             EXPECT_EQ(static_cast<unsigned char>(text[i]),
                       static_cast<unsigned char>(c.plain[i]) ^ static_cast<unsigned char>(kBankKey[i % 13]))
-                << c.comment << " at " << i;
+                << c.comment << " of " << c.plain.size() << " bytes, at " << i;
         }
         UnscrambleText(text, kBankKey);
         EXPECT_EQ(text, c.plain) << c.comment;
