@@ -39,11 +39,6 @@ std::string_view DataFolder::Entry(std::string_view name) {
     return entry.empty() ? name : entry;
 }
 
-void DataFolder::PathOf(std::string_view name, std::string& path) {
-    path = path_;
-    AppendPathPiece(path, Entry(name));
-}
-
 void DataFolder::Read(const QuestionFileName& name, std::string& into, std::uintmax_t limit) {
     const std::string_view spelt = name.View();
     const bool triedAsSpelt = !namesDiffer_;

@@ -12,31 +12,25 @@
 namespace virav {
 
 // A folder of the data tree held open while a step reads many of its files, as the draw and the load do. The
-// folder is found once; each file's name is looked up in the folder's listing as DataRoot::Find looks up the
-// last piece of a path, and each file is opened relative to the folder, so that the system walks only the
-// file's own name. The folder is held only as long as this object, so that a folder rebuilt beside the old
-// one and swapped in between two steps is what the next step reads.
+// folder is found once, and each file is opened relative to it, so that the system walks only the file's own
+// name. A name stands for the entry DataRoot::Find would give: the file is opened as it is spelt first, and
+// the folder's listing is looked at only when nothing is spelt so, since the thousands of files of a step
+// are nearly always named as they are spelt; a folder where a name was found only by ignoring letter case
+// has its names looked up first from then on. The folder is held only as long as this object, so that a
+// folder rebuilt beside the old one and swapped in between two steps is what the next step reads.
 class DataFolder {
   public:
-    // The entry that `name` stands for: the entry of the folder spelt so or, failing that, spelt so ignoring
-    // letter case; `name` itself when the folder has none (the view then is `name`).
-    std::string_view Entry(std::string_view name);
-
-    // The path of the entry that `name` stands for, as DataRoot::Find gives it, written over `path` (its
-    // storage reused).
-    void PathOf(std::string_view name, std::string& path);
-
     // Reads the entry that `name` stands for whole into `into` (its storage reused); any fault is a
-    // FileNotFound error naming its path, as ReadWholeFile gives it. The name is opened as it is spelt first,
-    // as the system finds it, and looked up in the folder's listing only when nothing is spelt so: a step
-    // reads thousands of files, nearly always named as they are spelt. A folder where a name was found only
-    // ignoring letter case has its names looked up first from then on.
+    // FileNotFound error naming its path, as ReadWholeFile gives it.
     void Read(const QuestionFileName& name, std::string& into, std::uintmax_t limit = kTextFileLimit);
 
   private:
     friend class DataRoot;
     DataFolder(FolderNames& names, FolderNames::Folder* folder, std::string path);
 
+    // The entry that `name` stands for: the entry of the folder spelt so or, failing that, spelt so ignoring
+    // letter case; `name` itself when the folder has none (the view then is `name`).
+    std::string_view Entry(std::string_view name);
     // Reads `entry` (`size` bytes before a NUL) as it is spelt, by its path when the folder is not open.
     FileFault ReadAsSpelt(const char* entry, std::size_t size, std::string& into, std::uintmax_t limit) const;
     [[noreturn]] void ThrowNotFound(std::string_view entry) const;
@@ -44,8 +38,9 @@ class DataFolder {
     FolderNames* names_;
     FolderNames::Folder* folder_;  // nullptr when a piece of the folder's path names nothing
     std::string path_;             // resolved as far as it could be, then as given
-    FileDescriptor descriptor_;  // not open when the folder could not be opened: its files are opened by path
-    bool namesDiffer_ = false;   // a name was found here only by ignoring letter case
+    // Not open when the folder could not be opened: its files are then opened by path.
+    FileDescriptor descriptor_;
+    bool namesDiffer_ = false;  // a name was found here only by ignoring letter case
 };
 
 // `piece` added to `path` after a separator, unless the path ends in one.

@@ -46,21 +46,27 @@ void SkipLineEnd(std::string_view content, std::size_t& position) {
     }
 }
 
-std::string_view RawUnquotedItem(std::string_view content, std::size_t& position) {
+// The unquoted item that starts at `start`, up to the first comma or line end (where `end` is put) and
+// without the blanks that end it.
+std::string_view UnquotedItemAt(std::string_view content, std::size_t start, std::size_t& end) {
     const char* const begin = content.data();
-    const char* const end = begin + content.size();
-    const char* const start = begin + position;
-    const char* at = start;
-    while (at != end && !ClosesItem(*at)) {
+    const char* const last = begin + content.size();
+    const char* const first = begin + start;
+    const char* at = first;
+    while (at != last && !ClosesItem(*at)) {
         ++at;
     }
-    const char* last = at;
-    while (last != start && IsBlank(last[-1])) {
-        --last;
+    end = static_cast<std::size_t>(at - begin);
+    while (at != first && IsBlank(at[-1])) {
+        --at;
     }
-    position = static_cast<std::size_t>(at - begin);
+    return {first, static_cast<std::size_t>(at - first)};
+}
+
+std::string_view RawUnquotedItem(std::string_view content, std::size_t& position) {
+    const std::string_view item = UnquotedItemAt(content, position, position);
     SkipLineEnd(content, position);
-    return {start, static_cast<std::size_t>(last - start)};
+    return item;
 }
 
 // A number item of a few plain digits with nothing after them, read as it is scanned; nullopt (and
@@ -113,18 +119,11 @@ ListReader ListReader::Open(const std::filesystem::path& path) {
 }
 
 std::string_view ListReader::FirstItem(std::string_view content) {
+    std::size_t position = 0;
     // A file of one item nearly always holds it unquoted and without blanks before it.
     if (!content.empty() && !IsBlank(content.front()) && content.front() != '"') {
-        std::size_t end = 0;
-        while (end < content.size() && !ClosesItem(content[end])) {
-            ++end;
-        }
-        while (end > 0 && IsBlank(content[end - 1])) {
-            --end;
-        }
-        return content.substr(0, end);
+        return UnquotedItemAt(content, 0, position);
     }
-    std::size_t position = 0;
     return ReadItem(content, position);
 }
 
