@@ -92,18 +92,23 @@ TEST(TryReadWholeFile, RefusesWhatIsNoSmallRegularFileAtOnce) {
         << "figures may be larger than texts";
 }
 
+// "Test 3" of "Radio Theory": twenty links to Low questions of one point in "Regulations", a 15-point target.
+void WriteTwentyLinkTest(const TempTree& tree) {
+    tree.Write("TestSets/Radio Theory/Test 3Set/TestData.txt", "1\r\n0\r\n0\r\n100\r\n4\r\n70\r\n");
+    std::string links;
+    for (int number = 1; number <= 20; ++number) {
+        tree.AddQuestion("Regulations", number, "Low", "1");
+        links += "1, Regulations, " + std::to_string(number) + ", 0\r\n";
+    }
+    tree.Write("TestSets/Radio Theory/Test 3Set/QuestionLink.txt", links);
+}
+
 // The loaders of the trainer fail their step, as for a missing file, whatever stands in place of the file.
 TEST(HostileTree, EveryLoaderFailsItsStepInsteadOfHanging) {
     for (const Hostile kind :
          {Hostile::NamedPipe, Hostile::LinkToZero, Hostile::Folder, Hostile::Oversized}) {
         TempTree tree;
-        tree.Write("TestSets/Radio Theory/Test 3Set/TestData.txt", "1\r\n0\r\n0\r\n100\r\n4\r\n70\r\n");
-        std::string links;
-        for (int number = 1; number <= 20; ++number) {
-            tree.AddQuestion("Regulations", number, "Low", "1");
-            links += "1, Regulations, " + std::to_string(number) + ", 0\r\n";
-        }
-        tree.Write("TestSets/Radio Theory/Test 3Set/QuestionLink.txt", links);
+        WriteTwentyLinkTest(tree);
         tree.AddBankQuestion("Regulations", 1, {"Q", "a", "b", "c", "", "a"});
         const DataRoot root = tree.Root();
         auto record = std::make_unique<TestRecord>();
@@ -165,13 +170,7 @@ TEST(DataRoot, FindsNamesAsWindowsWouldIgnoringLetterCase) {
 // spelt so; a folder that needed the listing once is looked up first from then on.
 TEST(DataRoot, TheDrawAndTheLoadFindFilesTheTreeSpellsInOtherLetterCase) {
     TempTree tree;
-    tree.Write("TestSets/Radio Theory/Test 3Set/TestData.txt", "1\r\n0\r\n0\r\n100\r\n4\r\n70\r\n");
-    std::string links;
-    for (int number = 1; number <= 20; ++number) {
-        tree.AddQuestion("Regulations", number, "Low", "1");
-        links += "1, Regulations, " + std::to_string(number) + ", 0\r\n";
-    }
-    tree.Write("TestSets/Radio Theory/Test 3Set/QuestionLink.txt", links);
+    WriteTwentyLinkTest(tree);
     tree.AddBankQuestion("Regulations", 1, {"Q one", "a", "b", "c", "", "a"});
     tree.AddBankQuestion("Regulations", 2, {"Q two", "a2", "b2", "c2", "d2", "d"});
     const fs::path set = tree.Path() / "QuestionSet/Regulations";
