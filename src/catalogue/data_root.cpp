@@ -1,9 +1,5 @@
 #include "catalogue/data_root.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <stdexcept>
-
 #include "record/numeric.h"
 #include "record/run_error.h"
 
