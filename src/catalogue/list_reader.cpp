@@ -50,10 +50,10 @@ void SkipLineEnd(std::string_view content, std::size_t& position) {
 // without the blanks that end it.
 std::string_view UnquotedItemAt(std::string_view content, std::size_t start, std::size_t& end) {
     const char* const begin = content.data();
-    const char* const last = begin + content.size();
+    const char* const contentEnd = begin + content.size();
     const char* const first = begin + start;
     const char* at = first;
-    while (at != last && !ClosesItem(*at)) {
+    while (at != contentEnd && !ClosesItem(*at)) {
         ++at;
     }
     end = static_cast<std::size_t>(at - begin);

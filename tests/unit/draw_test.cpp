@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/draw_steps.h"
+#include "catalogue/question_links.h"
 #include "record/numeric.h"
 #include "temp_tree.h"
 
@@ -353,6 +356,41 @@ TEST(PrepareTest, KeepsThePathOfTheLastLevelFileAskedFor) {
         EXPECT_EQ(std::filesystem::path(record->LevelFilePath),
                   tree.Root().LevelFile("Regulations", c.lastNumber))
             << c.comment;
+    }
+}
+
+// Links take turns among more sets than are kept open, some named alike but for their first bytes.
+TEST(ReadLinkLevelsAndPoints, ReadsEachLinkFromItsOwnSet) {
+    TempTree tree;
+    // Four names of one length that end in the same eight bytes, short names, and eleven sets in all.
+    const std::string sets[] = {"Alpha Regulations",
+                                "Bravo Regulations",
+                                "Gamma Regulations",
+                                "Delta Regulations",
+                                "S",
+                                "Set 1",
+                                "Set 2",
+                                "Set 3",
+                                "Set 4",
+                                "Set 5",
+                                "Set 6"};
+    std::string links;
+    for (int round = 1; round <= 2; ++round) {
+        for (std::size_t set = 0; set < std::size(sets); ++set) {
+            tree.AddQuestion(sets[set], round, set % 2 == 0 ? "Low" : "High", std::to_string(set));
+            links += "1, " + sets[set] + ", " + std::to_string(round) + ", 0\r\n";
+        }
+    }
+    tree.Write("TestSets/Radio Theory/Test 3Set/QuestionLink.txt", links);
+    auto record = RecordFor("Radio Theory");
+
+    ReadQuestionLinks(*record, tree.Root(), "Radio Theory", "Test 3");
+    ReadLinkLevelsAndPoints(*record, tree.Root());
+
+    for (long long row = 0; row < 2 * static_cast<long long>(std::size(sets)); ++row) {
+        const auto set = static_cast<std::size_t>(row) % std::size(sets);
+        EXPECT_EQ(record->LinkLevels[row], set % 2 == 0 ? "Low" : "High") << sets[set] << " in row " << row;
+        EXPECT_EQ(record->LinkPoints[row], std::to_string(set)) << sets[set] << " in row " << row;
     }
 }
 
