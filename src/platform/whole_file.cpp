@@ -34,8 +34,8 @@ FileFault TooLarge(std::uintmax_t size, std::uintmax_t limit, std::string* cause
 }
 
 // Why a file that did not read as a small data file should not be read at all, from its kind and size; None
-// when it is a regular file within the limit.
-FileFault Refusal(int file, std::uintmax_t limit, std::string* cause) {
+// when it is a regular file within the limit, whose size is then given.
+FileFault Refusal(int file, std::uintmax_t limit, std::string* cause, std::uintmax_t& size) {
     struct stat status {};
     if (::fstat(file, &status) != 0) {
         return SystemFault(errno, cause);
@@ -43,7 +43,7 @@ FileFault Refusal(int file, std::uintmax_t limit, std::string* cause) {
     if (!S_ISREG(status.st_mode)) {
         return Fault(FileFault::NotAFile, cause, "is a " + FileKindName(status.st_mode) + ", not a file");
     }
-    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    size = static_cast<std::uintmax_t>(status.st_size);
     if (size > limit) {
         return TooLarge(size, limit, cause);
     }
@@ -64,9 +64,12 @@ FileFault ReadOpenFile(int file, std::uintmax_t limit, std::string& into, std::s
         const bool smallFileWhole = firstRead && count > 0 && static_cast<std::size_t>(count) < sizeof buffer;
         if (!checked && (firstRead || count < 0) && !smallFileWhole) {
             checked = true;
-            if (const FileFault refusal = Refusal(file, limit, cause); refusal != FileFault::None) {
+            std::uintmax_t size = 0;
+            if (const FileFault refusal = Refusal(file, limit, cause, size); refusal != FileFault::None) {
                 return refusal;
             }
+            // A large file (a figure) is held once at its size, not copied each time its text outgrows room.
+            into.reserve(static_cast<std::size_t>(size));
         }
         firstRead = false;
         if (count < 0) {

@@ -90,6 +90,13 @@ TEST(TryReadWholeFile, RefusesWhatIsNoSmallRegularFileAtOnce) {
     Plant(tree.Path() / "figure.jpg", Hostile::Oversized);
     EXPECT_EQ(ReadWholeFile(tree.Path() / "figure.jpg", kFigureFileLimit).size(), kTextFileLimit + 1)
         << "figures may be larger than texts";
+    // A file of several reads, of bytes that repeat out of step with them, comes back byte for byte.
+    std::string several(3 * 65536 + 17, '\0');
+    for (std::size_t at = 0; at < several.size(); ++at) {
+        several[at] = static_cast<char>(at % 251);
+    }
+    tree.Write("several.jpg", several);
+    EXPECT_EQ(ReadWholeFile(tree.Path() / "several.jpg", kFigureFileLimit), several);
 }
 
 // "Test 3" of "Radio Theory": twenty links to Low questions of one point in "Regulations", a 15-point target.
