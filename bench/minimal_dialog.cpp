@@ -1,9 +1,10 @@
 // The floor of Virav's start-up: the least a Qt Widgets program does to put one dialog on the screen, with a
 // list and a drop-down as the selection dialog has, and the same platform and style. It quits as soon as the
-// dialog is shown, as virav does with VIRAV_QUIT_WHEN_SHOWN.
+// dialog has painted its first frame, as virav does with VIRAV_QUIT_WHEN_SHOWN.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -18,7 +19,15 @@ int main(int argc, char** argv) {
     layout->addWidget(new QComboBox);
     layout->addWidget(new QListWidget);
     layout->addWidget(new QPushButton(QStringLiteral("OK")));
+    struct EndWhenPainted final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            }
+            return false;
+        }
+    } endWhenPainted;
+    dialog.installEventFilter(&endWhenPainted);
     dialog.show();
-    QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
     return QApplication::exec();
 }

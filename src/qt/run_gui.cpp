@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStyleFactory>
-#include <QTimer>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "platform/random_source.h"
 #include "program/register_windows.h"
 #include "qt/binder.h"
+#include "qt/end_when_shown.h"
 #include "qt/history/candidate_dialog.h"
 #include "qt/history/class_settings.h"
 #include "qt/history/history_entry.h"
@@ -27,6 +27,7 @@
 #include "qt/sitting_recording.h"
 #include "qt/text_codec.h"
 #include "windows/session.h"
+#include "windows/window_names.h"
 
 namespace virav {
 namespace {
@@ -208,10 +209,8 @@ int RunGui(int& argc, char** argv, const GuiOptions& options) {
     if (session.Ended()) {
         return 0;
     }
-    // bench/run times start-up to the selection dialog on the screen: the program then ends at once. Not by
-    // quit(), which asks every window to close first, and the windows leave closing to the program.
     if (qEnvironmentVariableIsSet("VIRAV_QUIT_WHEN_SHOWN")) {
-        QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
+        EndWhenShown(application, window_names::kSelectionDialog);
     }
     return QApplication::exec();
 }
