@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include "qt/x11_background.h"
+
 namespace virav {
 
 WindowWidget::WindowWidget(Handlers handlers) : QWidget(nullptr), handlers_(std::move(handlers)) {
@@ -41,9 +43,36 @@ void WindowWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && handlers_.onStateChanged) {
         handlers_.onStateChanged();
     }
+    if (event->type() == QEvent::PaletteChange && filledByWindowSystem_) {
+        FillByWindowSystem();
+    }
 }
 
-void MakeBackdrop(QWidget& widget) {
+void WindowWidget::LeaveBackgroundToWindowSystem() {
+    filledByWindowSystem_ = true;
+    FillByWindowSystem();
+}
+
+// Painted "on the screen" with nothing to paint, the widget has Qt keep no backing store for it.
+void WindowWidget::FillByWindowSystem() {
+    winId();
+    QWindow* window = windowHandle();
+    filledByWindowSystem_ =
+        window != nullptr && FillByX11Server(*window, palette().color(QPalette::Window));
+    setAttribute(Qt::WA_PaintOnScreen, filledByWindowSystem_);
+    setAttribute(Qt::WA_NoSystemBackground, filledByWindowSystem_);
+    setAttribute(Qt::WA_OpaquePaintEvent, filledByWindowSystem_);
+    if (!filledByWindowSystem_) {
+        update();  // painted by Qt again, as any other window
+    }
+}
+
+// A widget painted on the screen is asked for its engine, which Qt's raster widgets do not have.
+QPaintEngine* WindowWidget::paintEngine() const {
+    return filledByWindowSystem_ ? nullptr : QWidget::paintEngine();
+}
+
+void MakeBackdrop(WindowWidget& widget) {
     const Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
                                   Qt::WindowDoesNotAcceptFocus;
     widget.setWindowFlags(flags);
@@ -59,6 +88,8 @@ void MakeBackdrop(QWidget& widget) {
             window->setFlags(flags & ~Qt::WindowDoesNotAcceptFocus);
             window->setFlags(flags);
         }
+        // A window of one colour the size of the screen: the X server fills it.
+        widget.LeaveBackgroundToWindowSystem();
     }
 }
 

@@ -24,6 +24,13 @@ class WindowWidget final : public QWidget {
 
     explicit WindowWidget(Handlers handlers);
 
+    // Leaves the window's plain background to the window system where it can fill it (X11), from then on and
+    // in the colour of its palette: the program then keeps no picture of the window. Elsewhere, or should the
+    // window system refuse, the window is painted as any other.
+    void LeaveBackgroundToWindowSystem();
+
+    QPaintEngine* paintEngine() const override;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -32,12 +39,16 @@ class WindowWidget final : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    void FillByWindowSystem();
+
     Handlers handlers_;
+    bool filledByWindowSystem_ = false;
 };
 
 // Makes a window the backdrop (Form5): no frame and no title bar, no entry in the task bar, never
 // activated, and kept by the window system at the bottom of the stack, below every other window of the
-// program, even when clicked. Called before the window is first shown.
-void MakeBackdrop(QWidget& widget);
+// program, even when clicked; on X11 its colour is left to the X server. Called before the window is first
+// shown.
+void MakeBackdrop(WindowWidget& widget);
 
 }  // namespace virav

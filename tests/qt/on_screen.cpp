@@ -98,6 +98,7 @@ class OnScreen {
     bool OpenFigureOfSomeQuestion();
 
     void Settle() const;
+    void CheckBackdrop();
     void Measure(const char* step);
     void MeasureWindow(const QWidget& window, const QRect& workArea);
     void Shoot(const char* name) const;
@@ -144,6 +145,21 @@ void OnScreen::Settle() const {
             return;
         }
     }
+}
+
+// The X server fills the backdrop: it is its colour on the screen beside the selection dialog, and the
+// program keeps no picture of it (a backing store the size of the screen).
+void OnScreen::CheckBackdrop() {
+    step_ = "the backdrop";
+    const QWidget* backdrop = binder_.FindWindowWidget(window_names::kBackdrop);
+    if (!Require(backdrop != nullptr && backdrop->isVisible(), "not on the screen")) {
+        return;
+    }
+    Require(backdrop->testAttribute(Qt::WA_PaintOnScreen), "painted by the program, not by the X server");
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QColor colour = backdrop->palette().color(QPalette::Window);
+    // Left of the centred dialog, at half the height: no window stands there.
+    Require(screen.pixelColor(2, screen.height() / 2) == colour, "not its colour on the screen");
 }
 
 void OnScreen::Measure(const char* step) {
@@ -220,6 +236,7 @@ int OnScreen::Run() {
     StartProgram(session_);
     binder_.Sync();
     Measure("the selection dialog");
+    CheckBackdrop();
 
     auto* categories = Find<QComboBox>(window_names::kSelectionDialog, "Combo1");
     if (!Require(categories != nullptr && categories->count() > 0, "no category offered")) {
