@@ -10,30 +10,33 @@ namespace {
 
 constexpr int kNeverShownMs = 30'000;
 
+// Not by quit(), which asks every window to close first, and the windows leave closing to the program; and on
+// the next turn, once the frame painted has been flushed to the screen.
+void EndOnNextTurn(int status) {
+    QTimer::singleShot(0, qApp, [status] { QCoreApplication::exit(status); });
+}
+
 class EndWhenPainted final : public QObject {
   public:
-    EndWhenPainted(QApplication& application, const char* windowName)
-        : QObject(&application), windowName_(QLatin1String(windowName)) {}
+    using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow() && watched->objectName() == windowName_) {
-            // Not by quit(), which asks every window to close first, and the windows leave closing to the
-            // program; and on the next turn, once the frame painted has been flushed to the screen.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-            qApp->removeEventFilter(this);
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            EndOnNextTurn(0);
         }
         return false;
     }
-
-  private:
-    QLatin1String windowName_;
 };
 
 }  // namespace
 
-void EndWhenShown(QApplication& application, const char* windowName) {
-    application.installEventFilter(new EndWhenPainted(application, windowName));
+void EndWhenShown(QApplication& application, QWidget* window) {
+    if (window == nullptr) {
+        EndOnNextTurn(0);
+        return;
+    }
+    window->installEventFilter(new EndWhenPainted(&application));
     QTimer::singleShot(kNeverShownMs, &application, [] { QCoreApplication::exit(1); });
 }
 

@@ -210,7 +210,7 @@ int RunGui(int& argc, char** argv, const GuiOptions& options) {
         return 0;
     }
     if (qEnvironmentVariableIsSet("VIRAV_QUIT_WHEN_SHOWN")) {
-        EndWhenShown(application, window_names::kSelectionDialog);
+        EndWhenShown(application, binder.FindWindowWidget(window_names::kSelectionDialog));
     }
     return QApplication::exec();
 }

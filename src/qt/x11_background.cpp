@@ -1,5 +1,6 @@
 #include "qt/x11_background.h"
 
+#include <dlfcn.h>
 #include <xcb/xcb.h>
 
 #include <QColor>
@@ -8,9 +9,58 @@
 #include <bit>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace virav {
 namespace {
+
+// The functions of libxcb this needs, taken from the copy Qt's X11 platform has loaded. Linked instead, the
+// library would stand early among those every symbol of the program is looked up in, at every start on every
+// platform.
+struct Xcb {
+    decltype(&::xcb_get_setup) get_setup;
+    decltype(&::xcb_setup_roots_iterator) setup_roots_iterator;
+    decltype(&::xcb_screen_next) screen_next;
+    decltype(&::xcb_screen_allowed_depths_iterator) screen_allowed_depths_iterator;
+    decltype(&::xcb_depth_next) depth_next;
+    decltype(&::xcb_depth_visuals_iterator) depth_visuals_iterator;
+    decltype(&::xcb_visualtype_next) visualtype_next;
+    decltype(&::xcb_get_window_attributes) get_window_attributes;
+    decltype(&::xcb_get_window_attributes_reply) get_window_attributes_reply;
+    decltype(&::xcb_change_window_attributes) change_window_attributes;
+    decltype(&::xcb_clear_area) clear_area;
+    decltype(&::xcb_flush) flush;
+};
+
+template <typename Function>
+bool Resolve(void* library, Function& function, const char* name) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+std::optional<Xcb> LoadedXcb() {
+    void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr) {
+        return std::nullopt;
+    }
+    Xcb xcb{};
+    const bool complete = Resolve(library, xcb.get_setup, "xcb_get_setup") &&
+                          Resolve(library, xcb.setup_roots_iterator, "xcb_setup_roots_iterator") &&
+                          Resolve(library, xcb.screen_next, "xcb_screen_next") &&
+                          Resolve(library, xcb.screen_allowed_depths_iterator,
+                                  "xcb_screen_allowed_depths_iterator") &&
+                          Resolve(library, xcb.depth_next, "xcb_depth_next") &&
+                          Resolve(library, xcb.depth_visuals_iterator, "xcb_depth_visuals_iterator") &&
+                          Resolve(library, xcb.visualtype_next, "xcb_visualtype_next") &&
+                          Resolve(library, xcb.get_window_attributes, "xcb_get_window_attributes") &&
+                          Resolve(library, xcb.get_window_attributes_reply, "xcb_get_window_attributes_reply") &&
+                          Resolve(library, xcb.change_window_attributes, "xcb_change_window_attributes") &&
+                          Resolve(library, xcb.clear_area, "xcb_clear_area") &&
+                          Resolve(library, xcb.flush, "xcb_flush");
+    // The handle only counts one more user of a library that stays loaded for the run either way.
+    dlclose(library);
+    return complete ? std::optional<Xcb>(xcb) : std::nullopt;
+}
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
@@ -19,13 +69,13 @@ struct FreeReply {
 template <typename Reply>
 using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
 
-const xcb_visualtype_t* FindVisual(xcb_connection_t* connection, xcb_visualid_t id) {
-    for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem > 0;
-         xcb_screen_next(&screen)) {
-        for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem > 0;
-             xcb_depth_next(&depth)) {
-            for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem > 0;
-                 xcb_visualtype_next(&visual)) {
+const xcb_visualtype_t* FindVisual(const Xcb& xcb, xcb_connection_t* connection, xcb_visualid_t id) {
+    for (auto screen = xcb.setup_roots_iterator(xcb.get_setup(connection)); screen.rem > 0;
+         xcb.screen_next(&screen)) {
+        for (auto depth = xcb.screen_allowed_depths_iterator(screen.data); depth.rem > 0;
+             xcb.depth_next(&depth)) {
+            for (auto visual = xcb.depth_visuals_iterator(depth.data); visual.rem > 0;
+                 xcb.visualtype_next(&visual)) {
                 if (visual.data->visual_id == id) {
                     return visual.data;
                 }
@@ -59,21 +109,26 @@ bool FillByX11Server(QWindow& window, const QColor& colour) {
     if (x11 == nullptr || x11->connection() == nullptr) {
         return false;
     }
+    static const std::optional<Xcb> loaded = LoadedXcb();
+    if (!loaded) {
+        return false;
+    }
+    const Xcb& xcb = *loaded;
     xcb_connection_t* const connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const ReplyPointer<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
+        xcb.get_window_attributes_reply(connection, xcb.get_window_attributes(connection, id), nullptr));
     if (!attributes) {
         return false;
     }
-    const xcb_visualtype_t* visual = FindVisual(connection, attributes->visual);
+    const xcb_visualtype_t* visual = FindVisual(xcb, connection, attributes->visual);
     if (visual == nullptr || visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR) {
         return false;
     }
     const std::uint32_t pixel = TrueColourPixel(colour, visual->red_mask, visual->green_mask, visual->blue_mask);
-    xcb_change_window_attributes(connection, id, XCB_CW_BACK_PIXEL, &pixel);
-    xcb_clear_area(connection, 0, id, 0, 0, 0, 0);
-    xcb_flush(connection);
+    xcb.change_window_attributes(connection, id, XCB_CW_BACK_PIXEL, &pixel);
+    xcb.clear_area(connection, 0, id, 0, 0, 0, 0);
+    xcb.flush(connection);
     return true;
 }
 
