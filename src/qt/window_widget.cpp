@@ -48,6 +48,15 @@ void WindowWidget::changeEvent(QEvent* event) {
     }
 }
 
+// A native window made anew (Qt does so for some changes of a window's kind) starts without the colour.
+bool WindowWidget::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WinIdChange && filledByWindowSystem_) {
+        FillByWindowSystem();
+    }
+    return handled;
+}
+
 void WindowWidget::LeaveBackgroundToWindowSystem() {
     filledByWindowSystem_ = true;
     FillByWindowSystem();
