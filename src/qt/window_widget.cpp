@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-#include "qt/x11_background.h"
-
 namespace virav {
 
 WindowWidget::WindowWidget(Handlers handlers) : QWidget(nullptr), handlers_(std::move(handlers)) {
@@ -43,42 +41,40 @@ void WindowWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && handlers_.onStateChanged) {
         handlers_.onStateChanged();
     }
-    if (event->type() == QEvent::PaletteChange && filledByWindowSystem_) {
-        FillByWindowSystem();
+    if (event->type() == QEvent::PaletteChange && serverFill_) {
+        FillByX11Server(*windowHandle(), *serverFill_, palette().color(QPalette::Window));
     }
 }
 
 // A native window made anew (Qt does so for some changes of a window's kind) starts without the colour.
 bool WindowWidget::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WinIdChange && filledByWindowSystem_) {
-        FillByWindowSystem();
+    if (event->type() == QEvent::WinIdChange && serverFill_) {
+        LeaveBackgroundToWindowSystem();
     }
     return handled;
 }
 
+// Painted "on the screen" with nothing to paint, the widget has Qt keep no backing store for it. The visual
+// is asked for once a native window; a new colour is only given to the server.
 void WindowWidget::LeaveBackgroundToWindowSystem() {
-    filledByWindowSystem_ = true;
-    FillByWindowSystem();
-}
-
-// Painted "on the screen" with nothing to paint, the widget has Qt keep no backing store for it.
-void WindowWidget::FillByWindowSystem() {
     winId();
     QWindow* window = windowHandle();
-    filledByWindowSystem_ =
-        window != nullptr && FillByX11Server(*window, palette().color(QPalette::Window));
-    setAttribute(Qt::WA_PaintOnScreen, filledByWindowSystem_);
-    setAttribute(Qt::WA_NoSystemBackground, filledByWindowSystem_);
-    setAttribute(Qt::WA_OpaquePaintEvent, filledByWindowSystem_);
-    if (!filledByWindowSystem_) {
-        update();  // painted by Qt again, as any other window
+    serverFill_ = window != nullptr ? X11TrueColourMasks(*window) : std::nullopt;
+    const bool filled = serverFill_.has_value();
+    setAttribute(Qt::WA_PaintOnScreen, filled);
+    setAttribute(Qt::WA_NoSystemBackground, filled);
+    setAttribute(Qt::WA_OpaquePaintEvent, filled);
+    if (filled) {
+        FillByX11Server(*window, *serverFill_, palette().color(QPalette::Window));
+    } else {
+        update();  // painted by Qt, as any other window
     }
 }
 
 // A widget painted on the screen is asked for its engine, which Qt's raster widgets do not have.
 QPaintEngine* WindowWidget::paintEngine() const {
-    return filledByWindowSystem_ ? nullptr : QWidget::paintEngine();
+    return serverFill_ ? nullptr : QWidget::paintEngine();
 }
 
 void MakeBackdrop(WindowWidget& widget) {

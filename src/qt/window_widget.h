@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "qt/control_widgets.h"
+#include "qt/x11_background.h"
 
 class QKeyEvent;
 
@@ -40,10 +41,9 @@ class WindowWidget final : public QWidget {
     bool event(QEvent* event) override;
 
   private:
-    void FillByWindowSystem();
-
     Handlers handlers_;
-    bool filledByWindowSystem_ = false;
+    // How the X server lays out the pixels of the window it fills; none while Qt paints the window.
+    std::optional<TrueColourMasks> serverFill_;
 };
 
 // Makes a window the backdrop (Form5): no frame and no title bar, no entry in the task bar, never

@@ -66,9 +66,6 @@ struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
-
 const xcb_visualtype_t* FindVisual(const Xcb& xcb, xcb_connection_t* connection, xcb_visualid_t id) {
     for (auto screen = xcb.setup_roots_iterator(xcb.get_setup(connection)); screen.rem > 0;
          xcb.screen_next(&screen)) {
@@ -96,40 +93,60 @@ std::uint32_t Component(int value, std::uint32_t mask) {
     return (scaled << shift) & mask;
 }
 
-}  // namespace
+// The functions and the connection to the X server; nullopt where there is none.
+struct X11 {
+    const Xcb& xcb;
+    xcb_connection_t* connection;
+};
 
-std::uint32_t TrueColourPixel(const QColor& colour, std::uint32_t redMask, std::uint32_t greenMask,
-                              std::uint32_t blueMask) {
-    return Component(colour.red(), redMask) | Component(colour.green(), greenMask) |
-           Component(colour.blue(), blueMask) | ~(redMask | greenMask | blueMask);
-}
-
-bool FillByX11Server(QWindow& window, const QColor& colour) {
+std::optional<X11> ConnectedX11() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr) {
-        return false;
+        return std::nullopt;
     }
     static const std::optional<Xcb> loaded = LoadedXcb();
     if (!loaded) {
-        return false;
+        return std::nullopt;
     }
-    const Xcb& xcb = *loaded;
-    xcb_connection_t* const connection = x11->connection();
+    return X11{*loaded, x11->connection()};
+}
+
+}  // namespace
+
+std::uint32_t TrueColourPixel(const QColor& colour, const TrueColourMasks& masks) {
+    return Component(colour.red(), masks.red) | Component(colour.green(), masks.green) |
+           Component(colour.blue(), masks.blue) | ~(masks.red | masks.green | masks.blue);
+}
+
+std::optional<TrueColourMasks> X11TrueColourMasks(QWindow& window) {
+    const std::optional<X11> x11 = ConnectedX11();
+    if (!x11) {
+        return std::nullopt;
+    }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const ReplyPointer<xcb_get_window_attributes_reply_t> attributes(
-        xcb.get_window_attributes_reply(connection, xcb.get_window_attributes(connection, id), nullptr));
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> attributes(
+        x11->xcb.get_window_attributes_reply(x11->connection, x11->xcb.get_window_attributes(x11->connection, id),
+                                             nullptr));
     if (!attributes) {
-        return false;
+        return std::nullopt;
     }
-    const xcb_visualtype_t* visual = FindVisual(xcb, connection, attributes->visual);
+    const xcb_visualtype_t* visual = FindVisual(x11->xcb, x11->connection, attributes->visual);
     if (visual == nullptr || visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR) {
-        return false;
+        return std::nullopt;
     }
-    const std::uint32_t pixel = TrueColourPixel(colour, visual->red_mask, visual->green_mask, visual->blue_mask);
-    xcb.change_window_attributes(connection, id, XCB_CW_BACK_PIXEL, &pixel);
-    xcb.clear_area(connection, 0, id, 0, 0, 0, 0);
-    xcb.flush(connection);
-    return true;
+    return TrueColourMasks{visual->red_mask, visual->green_mask, visual->blue_mask};
+}
+
+void FillByX11Server(QWindow& window, const TrueColourMasks& masks, const QColor& colour) {
+    const std::optional<X11> x11 = ConnectedX11();
+    if (!x11) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const std::uint32_t pixel = TrueColourPixel(colour, masks);
+    x11->xcb.change_window_attributes(x11->connection, id, XCB_CW_BACK_PIXEL, &pixel);
+    x11->xcb.clear_area(x11->connection, 0, id, 0, 0, 0, 0);
+    x11->xcb.flush(x11->connection);
 }
 
 }  // namespace virav

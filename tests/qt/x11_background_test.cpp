@@ -22,7 +22,7 @@ TEST(TrueColourPixel, SpreadsEachComponentOverItsMaskAndMakesTheRestOpaque) {
         {"30 bits, 10 a component", QColor(255, 0, 255), 0x3ff00000, 0x000ffc00, 0x000003ff, 0xfff003ff},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TrueColourPixel(c.colour, c.red, c.green, c.blue), c.pixel) << c.visual;
+        EXPECT_EQ(TrueColourPixel(c.colour, {c.red, c.green, c.blue}), c.pixel) << c.visual;
     }
 }
 
