@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The design's face for everything that names no other, so that Qt makes no font engine for the
+    // platform's default face.
+    QApplication::setFont(Face(8.25, false));
     const QColor lightGreen(192, 255, 192);
 
     QWidget backdrop(nullptr, Qt::FramelessWindowHint);
@@ -79,7 +82,6 @@ int main(int argc, char** argv) {
 
     QDialog dialog;
     dialog.setWindowTitle(QStringLiteral("Test Selection"));
-    dialog.setFont(Face(8.25, false));
     QPalette green = dialog.palette();
     green.setColor(QPalette::Window, lightGreen);
     dialog.setPalette(green);
