@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QEvent>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -17,7 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTimer>
+
+#include "end_when_painted.h"
 
 namespace {
 
@@ -122,15 +122,7 @@ int main(int argc, char** argv) {
     tests->setGeometry(Pixels(840, 5520, 3975, 2430));
     ok->setFocus();
 
-    struct EndWhenPainted final : QObject {
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
-                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-            }
-            return false;
-        }
-    } endWhenPainted;
-    dialog.installEventFilter(&endWhenPainted);
+    EndWhenPainted endWhenPainted(dialog);
     dialog.show();
     return QApplication::exec();
 }

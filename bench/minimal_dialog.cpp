@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QTimer>
 #include <QVBoxLayout>
+
+#include "end_when_painted.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -19,15 +19,7 @@ int main(int argc, char** argv) {
     layout->addWidget(new QComboBox);
     layout->addWidget(new QListWidget);
     layout->addWidget(new QPushButton(QStringLiteral("OK")));
-    struct EndWhenPainted final : QObject {
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
-                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-            }
-            return false;
-        }
-    } endWhenPainted;
-    dialog.installEventFilter(&endWhenPainted);
+    EndWhenPainted endWhenPainted(dialog);
     dialog.show();
     return QApplication::exec();
 }
