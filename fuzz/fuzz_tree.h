@@ -2,6 +2,7 @@
 
 // What the fuzz targets share: a data tree of their own in a temporary folder, written afresh from each
 // input, and the split of one input into the contents of several files.
+#include <limits.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -63,14 +64,27 @@ class FuzzTree {
         }
     }
 
-    void Write(const std::filesystem::path& relative, std::string_view content) const {
+    // Writes `content` as the file at `relative`. A name the file system cannot hold (one a fuzzer chose,
+    // longer than a file name or a path may be) is no fault of the program's: the file is then not written,
+    // the program meets the name as one with no file behind it, and false is returned. Any other failure to
+    // write ends the run, since the inputs would no longer reach the program as given.
+    bool Write(const std::filesystem::path& relative, std::string_view content) const {
         const std::filesystem::path path = root_ / relative;
+        if (path.native().size() >= PATH_MAX) {
+            return false;
+        }
+        for (const std::filesystem::path& part : relative) {
+            if (part.native().size() > NAME_MAX) {
+                return false;
+            }
+        }
         std::filesystem::create_directories(path.parent_path());
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(content.data(), static_cast<std::streamsize>(content.size()));
         if (!file.flush()) {
             std::abort();
         }
+        return true;
     }
 
   private:

@@ -14,10 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const virav::DataRoot root(tree.Root());
     const auto parts = virav::fuzz::SplitInput(virav::fuzz::Bytes(data, size), 2);
     auto record = std::make_unique<virav::TestRecord>();
+    // A category name that could leave the tree, or one too long for the file system, has no test list; the
+    // reader must refuse it as well.
     try {
         tree.Write(root.TestList(parts[0]), parts[1]);
     } catch (const virav::RunError&) {
-        // A category name that could leave the tree has no test list; the reader must refuse it as well.
     }
     try {
         virav::ReadTestList(*record, root, parts[0]);
