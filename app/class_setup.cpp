@@ -29,7 +29,8 @@ std::optional<std::string> CandidateNameProblem(const std::string& name) {
 }
 
 std::optional<ClassSetup> ResolveClassSetup(const CommandLine& line, std::optional<std::string> environmentResults,
-                                            const StoredClassSettings& stored, const std::string& loginName) {
+                                            const StoredClassSettings& stored,
+                                            const std::function<std::string()>& loginName) {
     ClassSetup setup;
     if (line.results) {
         setup.address = *line.results;
@@ -55,7 +56,7 @@ std::optional<ClassSetup> ResolveClassSetup(const CommandLine& line, std::option
     } else if (!stored.candidate.empty() && !CandidateNameProblem(stored.candidate)) {
         setup.candidate = stored.candidate;
     } else {
-        setup.candidate = loginName;
+        setup.candidate = loginName();
         setup.askCandidate = line.mode == CommandLine::Mode::Gui;
     }
     setup.candidateNumber = line.candidateNumber ? *line.candidateNumber : stored.candidateNumber;

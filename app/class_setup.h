@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,9 +27,11 @@ struct ClassSetup {
 // The class database of this run: --results, else VIRAV_RESULTS, else the settings file; nothing when none
 // names one. The candidate is --candidate, else the remembered name, else the login name (and the windows ask).
 // An address with a password, a class without a local history, or a name that cannot be a name is a
-// UsageError that says where it came from.
+// UsageError that says where it came from. `loginName` is called only when the login name names the
+// candidate: looking it up reads the system's user database, which most runs, without a class, never need.
 std::optional<ClassSetup> ResolveClassSetup(const CommandLine& line, std::optional<std::string> environmentResults,
-                                            const StoredClassSettings& stored, const std::string& loginName);
+                                            const StoredClassSettings& stored,
+                                            const std::function<std::string()>& loginName);
 
 // A candidate's name or number as typed, or the reason it cannot be one (empty, too long, a line break).
 std::optional<std::string> CandidateNameProblem(const std::string& name);

@@ -40,7 +40,7 @@ std::optional<virav::ClassSetup> ClassOfRun(const virav::CommandLine& line) {
     const char* environment = std::getenv("VIRAV_RESULTS");
     return virav::ResolveClassSetup(
         line, environment != nullptr ? std::optional<std::string>(environment) : std::nullopt,
-        virav::StoredClassSettings{file.results, file.candidate, file.candidateNumber}, LoginName());
+        virav::StoredClassSettings{file.results, file.candidate, file.candidateNumber}, LoginName);
 }
 
 std::optional<virav::ClassHistoryOptions> ClassHistoryOf(const std::optional<virav::ClassSetup>& setup) {

@@ -44,7 +44,14 @@ TEST(ClassSetup, TheCommandLineWinsOverTheEnvironmentWhichWinsOverTheSettingsFil
         {{"--results", "postgresql://line/class"}, std::nullopt, {}, "postgresql://line/class", "login", "", true},
     };
     for (const auto& row : cases) {
-        const auto setup = ResolveClassSetup(Windows(row.arguments), row.environment, row.stored, "login");
+        // The login name is looked up only where it names the candidate.
+        int loginLookups = 0;
+        const auto login = [&] {
+            ++loginLookups;
+            return std::string("login");
+        };
+        const auto setup = ResolveClassSetup(Windows(row.arguments), row.environment, row.stored, login);
+        EXPECT_EQ(loginLookups, row.candidate == "login" ? 1 : 0) << ::testing::PrintToString(row.arguments);
         ASSERT_EQ(setup.has_value(), row.address.has_value()) << ::testing::PrintToString(row.arguments);
         if (setup) {
             EXPECT_EQ(setup->address, *row.address);
@@ -59,7 +66,7 @@ TEST(ClassSetup, AScriptIsNeverAskedForAName) {
     const CommandLine line = ParseCommandLine(
         {"--headless", "--script", "-", "--history", "h.sqlite", "--results", "postgresql://host/class"},
         kDefaultRoot);
-    const auto setup = ResolveClassSetup(line, std::nullopt, {}, "login");
+    const auto setup = ResolveClassSetup(line, std::nullopt, {}, [] { return std::string("login"); });
     ASSERT_TRUE(setup);
     EXPECT_EQ(setup->candidate, "login");
     EXPECT_FALSE(setup->askCandidate);
@@ -79,7 +86,8 @@ TEST(ClassSetup, RefusesWhatCannotWork) {
     };
     for (const auto& row : cases) {
         try {
-            ResolveClassSetup(ParseCommandLine(row.arguments, kDefaultRoot), row.environment, row.stored, "login");
+            ResolveClassSetup(ParseCommandLine(row.arguments, kDefaultRoot), row.environment, row.stored,
+                              [] { return std::string("login"); });
             ADD_FAILURE() << "accepted: " << row.says;
         } catch (const UsageError& error) {
             EXPECT_NE(std::string(error.what()).find(row.says), std::string::npos) << error.what();
