@@ -17,7 +17,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
-#include "end_when_painted.h"
+#include "qt/end_when_shown.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     tests->setGeometry(Pixels(840, 5520, 3975, 2430));
     ok->setFocus();
 
-    EndWhenPainted endWhenPainted(dialog);
+    virav::EndWhenShown(application, &dialog);
     dialog.show();
     return QApplication::exec();
 }

@@ -9,7 +9,7 @@
 #include <QStyleFactory>
 #include <QVBoxLayout>
 
-#include "end_when_painted.h"
+#include "qt/end_when_shown.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     layout->addWidget(new QComboBox);
     layout->addWidget(new QListWidget);
     layout->addWidget(new QPushButton(QStringLiteral("OK")));
-    EndWhenPainted endWhenPainted(dialog);
+    virav::EndWhenShown(application, &dialog);
     dialog.show();
     return QApplication::exec();
 }

@@ -66,16 +66,16 @@ class FuzzTree {
 
     // Writes `content` as the file at `relative`. A name the file system cannot hold (one a fuzzer chose,
     // longer than a file name or a path may be) is no fault of the program's: the file is then not written,
-    // the program meets the name as one with no file behind it, and false is returned. Any other failure to
-    // write ends the run, since the inputs would no longer reach the program as given.
-    bool Write(const std::filesystem::path& relative, std::string_view content) const {
+    // and the program meets the name as one with no file behind it. Any other failure to write ends the run,
+    // since the inputs would no longer reach the program as given.
+    void Write(const std::filesystem::path& relative, std::string_view content) const {
         const std::filesystem::path path = root_ / relative;
         if (path.native().size() >= PATH_MAX) {
-            return false;
+            return;
         }
         for (const std::filesystem::path& part : relative) {
             if (part.native().size() > NAME_MAX) {
-                return false;
+                return;
             }
         }
         std::filesystem::create_directories(path.parent_path());
@@ -84,7 +84,6 @@ class FuzzTree {
         if (!file.flush()) {
             std::abort();
         }
-        return true;
     }
 
   private:
