@@ -1,8 +1,11 @@
 #include "catalogue/folder_names.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <system_error>
 
 #include "record/run_error.h"
@@ -71,18 +74,25 @@ std::string FoldCase(std::string_view name) {
     return folded;
 }
 
+// Listed by readdir: a question set's folder holds thousands of entries, and a directory iterator would make a
+// path of each and take it apart again for its name. A folder that cannot be read lists no names.
 FolderNames::Listing& FolderNames::ListingOf(const std::string& folder) {
     const auto [entry, added] = listings_.try_emplace(folder);
     Listing& listing = entry->second;
     if (!added) {
         return listing;
     }
-    std::error_code error;
-    fs::directory_iterator names(folder, error);
-    for (; !error && names != fs::directory_iterator(); names.increment(error)) {
-        std::string name = names->path().filename().native();
-        listing.names.insert(name);
-        listing.byFoldedName[FoldCase(name)].push_back(std::move(name));
+    const std::unique_ptr<DIR, int (*)(DIR*)> directory(opendir(folder.c_str()), closedir);
+    if (directory == nullptr) {
+        return listing;
+    }
+    while (const dirent* found = readdir(directory.get())) {
+        const std::string_view name(found->d_name);
+        if (name == "." || name == "..") {
+            continue;
+        }
+        listing.names.emplace(name);
+        listing.byFoldedName[FoldCase(name)].emplace_back(name);
     }
     return listing;
 }
