@@ -53,9 +53,12 @@ void CopyPicks(TestRecord& record, const LevelView& level, long long firstPick, 
 void SumLevelTotals(TestRecord& record) {
     record.HighPointsTotal = record.MediumPointsTotal = record.LowPointsTotal = 0;
     // The levels end at the first empty one or at the last row the table holds, which a full link list fills.
-    for (long long row = 0; row <= record.LinkLevels.UpperBound() && !record.LinkLevels[row].empty(); ++row) {
-        const double points = LeadingNumber(record.LinkPoints[row]);
+    for (long long row = 0; row <= record.LinkLevels.UpperBound(); ++row) {
         const std::string_view level = record.LinkLevels[row];
+        if (level.empty()) {
+            break;
+        }
+        const double points = LeadingNumber(record.LinkPoints[row]);
         Int16& total = level == "High"     ? record.HighPointsTotal
                        : level == "Medium" ? record.MediumPointsTotal
                                            : record.LowPointsTotal;

@@ -53,9 +53,13 @@ void ReadLinkLevelsAndPoints(TestRecord& record, const DataRoot& root) {
     QuestionFileName levelName(kLevelFolder);
     QuestionFileName pointsName(kPointsFolder);
     try {
-        for (long long row = 0; row <= record.LinkSets.UpperBound() && !record.LinkSets[row].empty(); ++row) {
+        for (long long row = 0; row <= record.LinkSets.UpperBound(); ++row) {
+            const std::string_view set = record.LinkSets[row];
+            if (set.empty()) {
+                break;
+            }
             const Int16 number = record.LinkNumbers[row];
-            SetFolders::Set& setFolders = folders.Find(record.LinkSets[row]);
+            SetFolders::Set& setFolders = folders.Find(set);
 
             DataFolder& levels = folders.Folder(setFolders, 0);
             asked = row;

@@ -1,16 +1,12 @@
 #include "record/record.h"
 
-#include <memory>
 #include <utility>
 
 namespace virav {
 
-TestRecord::TestRecord() = default;
-
 void ResetTestState(TestRecord& record) {
-    // The record is large (tens of thousands of texts), so the fresh copy lives on the heap.
-    auto fresh = std::make_unique<TestRecord>();
-    TestRecord& cleared = *fresh;
+    // A fresh record holds no items yet; its arrays are made again as the next test fills them.
+    TestRecord cleared;
     cleared.ReviewIndex = record.ReviewIndex;
     cleared.FigureNames = std::move(record.FigureNames);
     cleared.AnswerFigureNames = std::move(record.AnswerFigureNames);

@@ -29,11 +29,6 @@ using Int16Array = BoundedArray<Int16, Upper>;
 // program. The field names are the names the behaviour is described in, so that a reader can follow each step
 // by name.
 struct TestRecord {
-    // Made field by field. With no constructor of its own, making a record value-initialised would first
-    // clear its whole 770 KB with zeros and then make every text over them, writing it all twice; every field
-    // starts as "" or 0 by its own initialiser.
-    TestRecord();
-
     // Catalogue and test definition.
     TextArray<200> CategoryNames;
     TextArray<200> TestNames;

@@ -22,6 +22,46 @@ TEST(TestRecord, ArraysRefuseIndicesOutsideTheirBounds) {
     }
 }
 
+// The items are made at the first access: until then an array reads as all "" or 0, and whatever a read
+// handed out stays the item that later writes change.
+TEST(BoundedArray, ReadsAsEmptyUntilMadeAndKeepsTheItemsItHandsOut) {
+    BoundedArray<Text, 3> texts;
+    BoundedArray<Int16, 3> numbers;
+    const BoundedArray<Text, 3>& readOnly = texts;
+    EXPECT_EQ(readOnly[3], "");
+    EXPECT_EQ(numbers[0], 0);
+    const Text& first = readOnly[0];
+    texts[0] = "written";
+    numbers[3] = 7;
+    EXPECT_EQ(first, "written");
+    EXPECT_EQ(numbers[3], 7);
+
+    BoundedArray<Text, 3> neverMade;
+    neverMade.Clear();
+    EXPECT_EQ(neverMade[2], "");
+    texts.Clear();
+    numbers.Clear();
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(numbers[3], 0);
+}
+
+TEST(BoundedArray, CopiesHoldTheirOwnItems) {
+    BoundedArray<Text, 2> made;
+    made[1] = "kept";
+    const BoundedArray<Text, 2> neverMade;
+
+    BoundedArray<Text, 2> copy = made;
+    copy[1] = "changed";
+    EXPECT_EQ(made[1], "kept");
+    BoundedArray<Text, 2> copyOfNeverMade = neverMade;
+    EXPECT_EQ(copyOfNeverMade[2], "");
+    copyOfNeverMade = made;
+    EXPECT_EQ(copyOfNeverMade[1], "kept");
+    copy = neverMade;
+    EXPECT_EQ(copy[1], "");
+    EXPECT_EQ(made[1], "kept");
+}
+
 TEST(ResetTestState, ClearsEverythingButReviewIndexFiguresAndScreen) {
     auto record = std::make_unique<TestRecord>();
     record->QuestionLevels[100] = "High";
