@@ -1,12 +1,12 @@
 #include "app/class_command.h"
 
-#include <iostream>
 
 #include "app/report_file.h"
 #include "history/class_report.h"
 #include "history/class_report_writers.h"
 #include "history/class_schema.h"
 #include "history/postgres_connection.h"
+#include "platform/standard_streams.h"
 
 namespace virav {
 namespace {
@@ -18,11 +18,11 @@ int Init(const CommandLine& line) {
     const int before = ClassSchemaVersion(connection);
     InitialiseClassDatabase(connection);
     if (before == kClassSchemaVersion) {
-        std::cout << "The class database is up to date (version " << kClassSchemaVersion << ").\n";
+        StandardOutput() << "The class database is up to date (version " << kClassSchemaVersion << ").\n";
     } else {
-        std::cout << "The class database is ready (version " << kClassSchemaVersion
-                  << "). Give each candidate a login in the role " << kCandidateRole
-                  << " and the instructor one in " << kInstructorRole << ".\n";
+        StandardOutput() << "The class database is ready (version " << kClassSchemaVersion
+                         << "). Give each candidate a login in the role " << kCandidateRole
+                         << " and the instructor one in " << kInstructorRole << ".\n";
     }
     return 0;
 }
@@ -31,11 +31,11 @@ int Report(const CommandLine& line) {
     PostgresConnection connection(line.classAddress);
     RequireCurrentClassSchema(connection);
     if (!IsInstructor(connection)) {
-        std::cerr << "virav class report: the login " << connection.User() << " is not in the role "
-                  << kInstructorRole << ": the report shows only its own sittings\n";
+        StandardError() << "virav class report: the login " << connection.User() << " is not in the role "
+                        << kInstructorRole << ": the report shows only its own sittings\n";
     }
     const ClassReport report = ReadClassReport(connection);
-    WriteClassReportText(report, std::cout);
+    WriteClassReportText(report, StandardOutput());
     bool written = true;
     if (line.historyHtmlTo) {
         written &= WriteReportFile(
@@ -56,7 +56,7 @@ int RunClassCommand(const CommandLine& line) {
     try {
         return line.mode == CommandLine::Mode::ClassInit ? Init(line) : Report(line);
     } catch (const HistoryError& error) {
-        std::cerr << command << ": " << error.what() << '\n';
+        StandardError() << command << ": " << error.what() << '\n';
         return 1;
     }
 }

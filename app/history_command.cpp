@@ -1,6 +1,5 @@
 #include "app/history_command.h"
 
-#include <iostream>
 
 #include "app/report_file.h"
 #include "history/history_reader.h"
@@ -10,6 +9,7 @@
 #include "history/report_html.h"
 #include "history/report_text.h"
 #include "history/sqlite_connection.h"
+#include "platform/standard_streams.h"
 
 namespace virav {
 namespace {
@@ -24,22 +24,22 @@ int RunHistoryCommand(const CommandLine& line) {
     try {
         contents = ReadHistoryFile(*line.historyFile);
     } catch (const HistoryError& error) {
-        std::cerr << "virav history: cannot read " << fileName << ": " << TerminalText(error.what()) << '\n';
+        StandardError() << "virav history: cannot read " << fileName << ": " << TerminalText(error.what()) << '\n';
         return 1;
     }
     if (!contents.damage.empty()) {
-        std::cerr << "virav history: " << fileName << ": " << TerminalText(contents.damage)
-                  << "; new sittings are not added to it but wait beside it until it is moved away\n";
+        StandardError() << "virav history: " << fileName << ": " << TerminalText(contents.damage)
+                        << "; new sittings are not added to it but wait beside it until it is moved away\n";
     }
     if (contents.waiting > 0) {
-        std::cerr << "virav history: " << contents.waiting
-                  << (contents.waiting == 1 ? " sitting waits" : " sittings wait") << " in "
-                  << TerminalText(SpoolFileOf(*line.historyFile).string())
-                  << " to be added when the history next takes a sitting\n";
+        StandardError() << "virav history: " << contents.waiting
+                        << (contents.waiting == 1 ? " sitting waits" : " sittings wait") << " in "
+                        << TerminalText(SpoolFileOf(*line.historyFile).string())
+                        << " to be added when the history next takes a sitting\n";
     }
     const std::vector<StoredSitting>& sittings = contents.sittings;
     const HistoryReport report = BuildHistoryReport(sittings);
-    WriteReportText(report, std::cout);
+    WriteReportText(report, StandardOutput());
     bool written = true;
     if (line.historyHtmlTo) {
         written &= WriteReportFile(

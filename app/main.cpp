@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <memory>
 
 #include "app/class_command.h"
@@ -16,6 +15,7 @@
 #include "app/default_data_root.h"
 #include "app/history_command.h"
 #include "headless/run_headless.h"
+#include "platform/standard_streams.h"
 #include "qt/pdf_printer.h"
 #include "qt/qt_picture_port.h"
 #include "qt/quiet_start.h"
@@ -60,7 +60,7 @@ int RunWithoutWindows(int& argc, char** argv, const virav::CommandLine& line,
     if (line.script != "-") {
         file.open(line.script, std::ios::binary);
         if (!file) {
-            std::cerr << "virav: cannot read the script " << line.script << '\n';
+            virav::StandardError() << "virav: cannot read the script " << line.script << '\n';
             return kUsageStatus;
         }
     }
@@ -79,8 +79,8 @@ int RunWithoutWindows(int& argc, char** argv, const virav::CommandLine& line,
     if (line.printTo) {
         printer = std::make_unique<virav::PdfPrinterPort>(*line.printTo);
     }
-    return virav::RunHeadless(line.script == "-" ? std::cin : file, std::cout, options, pictures,
-                              printer.get());
+    return virav::RunHeadless(line.script == "-" ? virav::StandardInput() : file, virav::StandardOutput(),
+                              options, pictures, printer.get());
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         line = virav::ParseCommandLineAndScriptArguments(std::vector<std::string>(argv + 1, argv + argc),
                                                          defaultDataRoot);
     } catch (const virav::UsageError& error) {
-        std::cerr << virav::UsageErrorReport(error);
+        virav::StandardError() << virav::UsageErrorReport(error);
         // Started from a desktop, the candidate sees no terminal: the windows say it as well.
         if (const auto* dataRoot = dynamic_cast<const virav::DataRootError*>(&error);
             dataRoot != nullptr && dataRoot->ForWindows()) {
@@ -111,16 +111,16 @@ int main(int argc, char** argv) {
         try {
             classSetup = ClassOfRun(line);
         } catch (const virav::UsageError& error) {
-            std::cerr << "virav: " << error.what() << '\n';
+            virav::StandardError() << "virav: " << error.what() << '\n';
             return kUsageStatus;
         }
     }
     switch (line.mode) {
         case virav::CommandLine::Mode::Help:
-            std::cout << virav::UsageText();
+            virav::StandardOutput() << virav::UsageText();
             return EXIT_SUCCESS;
         case virav::CommandLine::Mode::Version:
-            std::cout << "virav " VIRAV_VERSION "\n";
+            virav::StandardOutput() << "virav " VIRAV_VERSION "\n";
             return EXIT_SUCCESS;
         case virav::CommandLine::Mode::Headless:
             return RunWithoutWindows(argc, argv, line, classSetup);

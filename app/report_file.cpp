@@ -1,9 +1,9 @@
 #include "app/report_file.h"
 
-#include <iostream>
 #include <sstream>
 
 #include "platform/output_file.h"
+#include "platform/standard_streams.h"
 
 namespace virav {
 
@@ -14,7 +14,7 @@ bool WriteReportFile(const std::filesystem::path& target, const std::function<vo
     try {
         ReplaceFile(target, out.str());
     } catch (const OutputFileError& error) {
-        std::cerr << command << ": " << error.what() << '\n';
+        StandardError() << command << ": " << error.what() << '\n';
         return false;
     }
     return true;

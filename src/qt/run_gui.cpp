@@ -6,11 +6,11 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <system_error>
 
 #include "history/sqlite_history.h"
+#include "platform/standard_streams.h"
 #include "platform/random_source.h"
 #include "program/register_windows.h"
 #include "qt/binder.h"
@@ -56,13 +56,13 @@ QString FileFailureText(const OutputFileError& error) {
 // the program then ends, since the sitting asked for cannot be kept.
 void ReportRecordingFailure(const OutputFileError& error) {
     const QString text = QStringLiteral("The sitting cannot be recorded: %1.").arg(FileFailureText(error));
-    std::cerr << "virav: " << text.toStdString() << '\n';
+    StandardError() << "virav: " << text.toStdString() << '\n';
     ShowStartFailure(text);
 }
 
 // A recording that fails in the middle of a sitting stops; the candidate's test goes on undisturbed.
 void ReportRecordingStopped(const OutputFileError& error) {
-    std::cerr << "virav: the sitting is no longer recorded: " << FileFailureText(error).toStdString() << '\n';
+    StandardError() << "virav: the sitting is no longer recorded: " << FileFailureText(error).toStdString() << '\n';
 }
 
 // The separator the system's locale writes decimals with, as the minutes figures show it; a separator the
@@ -201,7 +201,7 @@ int RunGui(int& argc, char** argv, const GuiOptions& options) {
         binder.Sync();
         const QString text =
             QStringLiteral("The program could not start: %1").arg(FromWindows1252(failure.what()));
-        std::cerr << "virav: " << text.toStdString() << '\n';
+        StandardError() << "virav: " << text.toStdString() << '\n';
         ShowStartFailure(text);
         return 1;
     }
