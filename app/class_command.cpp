@@ -1,6 +1,5 @@
 #include "app/class_command.h"
 
-
 #include "app/report_file.h"
 #include "history/class_report.h"
 #include "history/class_report_writers.h"

@@ -1,6 +1,5 @@
 #include "app/history_command.h"
 
-
 #include "app/report_file.h"
 #include "history/history_reader.h"
 #include "history/history_spool.h"
@@ -24,7 +23,8 @@ int RunHistoryCommand(const CommandLine& line) {
     try {
         contents = ReadHistoryFile(*line.historyFile);
     } catch (const HistoryError& error) {
-        StandardError() << "virav history: cannot read " << fileName << ": " << TerminalText(error.what()) << '\n';
+        StandardError() << "virav history: cannot read " << fileName << ": " << TerminalText(error.what())
+                        << '\n';
         return 1;
     }
     if (!contents.damage.empty()) {

@@ -74,8 +74,8 @@ std::string FoldCase(std::string_view name) {
     return folded;
 }
 
-// Listed by readdir: a question set's folder holds thousands of entries, and a directory iterator would make a
-// path of each and take it apart again for its name. A folder that cannot be read lists no names.
+// Listed by readdir: a question set's folder holds thousands of entries, and a directory iterator would make
+// a path of each and take it apart again for its name. A folder that cannot be read lists no names.
 FolderNames::Listing& FolderNames::ListingOf(const std::string& folder) {
     const auto [entry, added] = listings_.try_emplace(folder);
     Listing& listing = entry->second;

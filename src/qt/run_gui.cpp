@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "history/sqlite_history.h"
-#include "platform/standard_streams.h"
 #include "platform/random_source.h"
+#include "platform/standard_streams.h"
 #include "program/register_windows.h"
 #include "qt/binder.h"
 #include "qt/end_when_shown.h"
@@ -62,7 +62,8 @@ void ReportRecordingFailure(const OutputFileError& error) {
 
 // A recording that fails in the middle of a sitting stops; the candidate's test goes on undisturbed.
 void ReportRecordingStopped(const OutputFileError& error) {
-    StandardError() << "virav: the sitting is no longer recorded: " << FileFailureText(error).toStdString() << '\n';
+    StandardError() << "virav: the sitting is no longer recorded: " << FileFailureText(error).toStdString()
+                    << '\n';
 }
 
 // The separator the system's locale writes decimals with, as the minutes figures show it; a separator the

@@ -73,8 +73,8 @@ class BoundedArray {
         return static_cast<std::size_t>(index);
     }
 
-    // A read makes the items too, so that a reference it hands out stays valid when the array is next written.
-    // The record belongs to one thread.
+    // A read makes the items too, so that a reference it hands out stays valid when the array is next
+    // written. The record belongs to one thread.
     Items& Made() const {
         if (!items_) [[unlikely]] {
             Make();
